@@ -1,0 +1,284 @@
+#include "io.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <poll.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Also the longest number accepted: a longer token is rejected as too long.
+constexpr std::size_t capienza = 1 << 16;
+char ingresso[capienza];
+std::size_t inizio = 0;   // first byte not yet taken
+std::size_t occupati = 0; // end of what has been read
+bool esaurito = false;    // standard input has ended
+
+bool inputPronto()
+{
+#ifdef _WIN32
+    return false;
+#else
+    pollfd attesa{0, POLLIN, 0};
+    return ::poll(&attesa, 1, 0) > 0;
+#endif
+}
+
+// Reads more input behind what is still buffered; false once input has ended.
+bool riempi()
+{
+    if (esaurito)
+        return false;
+    std::memmove(ingresso, ingresso + inizio, occupati - inizio);
+    occupati -= inizio;
+    inizio = 0;
+    // Whatever is on the screen so far must be seen before the program waits.
+    if (!inputPronto())
+        svuotaUscita();
+    for (;;) {
+        const auto letti = ::read(0, ingresso + occupati, static_cast<unsigned>(capienza - occupati));
+        if (letti < 0 && errno == EINTR)
+            continue;
+        if (letti <= 0) {
+            esaurito = true;
+            return false;
+        }
+        occupati += static_cast<std::size_t>(letti);
+        return true;
+    }
+}
+
+bool spazio(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool cifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool segno(char c)
+{
+    return c == '+' || c == '-';
+}
+
+// Skips white space; false when input ends first.
+bool saltaSpazi()
+{
+    for (;;) {
+        while (inizio < occupati && spazio(ingresso[inizio]))
+            ++inizio;
+        if (inizio < occupati)
+            return true;
+        if (!riempi())
+            return false;
+    }
+}
+
+// A scan of the buffered input for the longest prefix of one grammar. `aperto`
+// tells that the scan met the end of the buffer, so that more input could
+// make the number longer.
+struct Prefisso {
+    std::size_t lunghezza;
+    bool aperto;
+};
+
+// [+-]digits
+Prefisso prefissoIntero(const char* p, const char* q)
+{
+    const char* s = p;
+    if (s < q && segno(*s))
+        ++s;
+    const char* cifre = s;
+    while (s < q && cifra(*s))
+        ++s;
+    return {s > cifre ? static_cast<std::size_t>(s - p) : 0, s == q};
+}
+
+// [+-](digits[.digits*] | .digits)([eE][+-]digits)
+Prefisso prefissoDecimale(const char* p, const char* q)
+{
+    const char* s = p;
+    if (s < q && segno(*s))
+        ++s;
+    const char* cifre = s;
+    while (s < q && cifra(*s))
+        ++s;
+    bool numero = s > cifre;
+    if (s < q && *s == '.') {
+        const char* frazione = ++s;
+        while (s < q && cifra(*s))
+            ++s;
+        numero = numero || s > frazione;
+    }
+    if (!numero)
+        return {0, s == q};
+    std::size_t lunghezza = static_cast<std::size_t>(s - p);
+    if (s < q && (*s == 'e' || *s == 'E')) {
+        ++s;
+        if (s < q && segno(*s))
+            ++s;
+        const char* esponente = s;
+        while (s < q && cifra(*s))
+            ++s;
+        if (s > esponente)
+            lunghezza = static_cast<std::size_t>(s - p);
+    }
+    return {lunghezza, s == q};
+}
+
+enum class Esito { numero, nessuno, troppoLungo };
+
+// Takes nothing yet: finds the number at the start of the buffered input,
+// reading more until the number is known to end. `lunghezza` is its length.
+template <typename Scansione>
+Esito trova(Scansione scansione, std::size_t& lunghezza)
+{
+    for (;;) {
+        const Prefisso trovato = scansione(ingresso + inizio, ingresso + occupati);
+        lunghezza = trovato.lunghezza;
+        if (!trovato.aperto || esaurito)
+            return lunghezza > 0 ? Esito::numero : Esito::nessuno;
+        if (occupati - inizio == capienza)
+            return Esito::troppoLungo;
+        riempi();
+    }
+}
+
+[[noreturn]] void inputFinito()
+{
+    segnala("l'input e' finito prima che l'operazione fosse completa.");
+    termina(1);
+}
+
+constexpr char virgola[] = "; per i decimali usa il punto \".\" al posto della virgola";
+
+// Skips the token at the start of the input, up to the next white space, and
+// says on standard error why it was not taken.
+void rifiuta(const char* motivo)
+{
+    std::string riga = "valore scartato \"";
+    const bool conVirgola = ingresso[inizio] == ',';
+    std::size_t citati = 0;
+    bool tagliato = false;
+    for (;;) {
+        while (inizio < occupati && !spazio(ingresso[inizio])) {
+            const auto c = static_cast<unsigned char>(ingresso[inizio++]);
+            const bool seguito = (c & 0xC0) == 0x80; // the rest of a UTF-8 character
+            if (citati >= 40 && !seguito) {
+                tagliato = true;
+                continue;
+            }
+            if (tagliato)
+                continue;
+            ++citati;
+            if (c < 0x20 || c == 0x7F) {
+                static constexpr char esadecimali[] = "0123456789abcdef";
+                riga += "\\x";
+                riga += esadecimali[c >> 4];
+                riga += esadecimali[c & 0xF];
+            } else {
+                riga += static_cast<char>(c);
+            }
+        }
+        if (inizio < occupati || !riempi())
+            break;
+    }
+    riga += tagliato ? "...\": " : "\": ";
+    riga += motivo;
+    if (conVirgola)
+        riga += virgola;
+    riga += '.';
+    segnala(riga);
+}
+
+constexpr char troppoLungo[] = "il valore e' troppo lungo";
+
+} // namespace
+
+bool leggiScelta(char& scelta)
+{
+    if (!saltaSpazi())
+        return false;
+    scelta = ingresso[inizio++];
+    return true;
+}
+
+void leggiDimensione(int& dimensione)
+{
+    for (;;) {
+        if (!saltaSpazi())
+            inputFinito();
+        std::size_t lunghezza = 0;
+        const Esito esito = trova(prefissoIntero, lunghezza);
+        if (esito == Esito::troppoLungo) {
+            rifiuta(troppoLungo);
+            continue;
+        }
+        if (esito == Esito::nessuno) {
+            rifiuta("serve un numero intero, 0 o maggiore");
+            continue;
+        }
+        const char* p = ingresso + inizio;
+        const bool negativo = *p == '-';
+        std::int64_t valore = 0;
+        for (const char* s = p + (segno(*p) ? 1 : 0); s < p + lunghezza && valore <= INT32_MAX; ++s)
+            valore = valore * 10 + (*s - '0');
+        if (negativo && valore != 0) {
+            rifiuta("il numero di righe o di colonne deve essere 0 o maggiore");
+            continue;
+        }
+        if (valore > INT32_MAX) {
+            rifiuta("il numero e' troppo grande (al massimo 2147483647)");
+            continue;
+        }
+        inizio += lunghezza;
+        dimensione = static_cast<int>(valore);
+        return;
+    }
+}
+
+void leggiDecimale(float& numero)
+{
+    for (;;) {
+        if (!saltaSpazi())
+            inputFinito();
+        std::size_t lunghezza = 0;
+        const Esito esito = trova(prefissoDecimale, lunghezza);
+        if (esito == Esito::troppoLungo) {
+            rifiuta(troppoLungo);
+            continue;
+        }
+        if (esito == Esito::nessuno) {
+            rifiuta("serve un numero, per esempio 3, -2.5 o 1e-3");
+            continue;
+        }
+        const char* p = ingresso + inizio;
+        const char* q = p + lunghezza;
+        float valore = 0;
+        // from_chars takes no leading plus
+        const auto letto = std::from_chars(*p == '+' ? p + 1 : p, q, valore);
+        if (letto.ec == std::errc::result_out_of_range) {
+            // Too small is no fault: such a number becomes 0 or a subnormal.
+            valore = std::strtof(std::string(p, q).c_str(), nullptr);
+            if (std::isinf(valore)) {
+                rifiuta("il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)");
+                continue;
+            }
+        }
+        inizio += lunghezza;
+        numero = valore;
+        return;
+    }
+}

@@ -1,0 +1,34 @@
+// What the four operations share: the program-wide dimensions and indices,
+// matrix storage, element entry and the product's arithmetic.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+// Rows and columns of the first (or only) matrix of the current operation.
+extern int righe;
+extern int colonne;
+// Row and column of the entry loop and of most printing loops.
+extern int i;
+extern int j;
+
+// rows x columns elements, row by row.
+using Matrice = std::unique_ptr<float[]>;
+
+inline std::size_t posizione(int riga, int colonna, int colonneTotali)
+{
+    return static_cast<std::size_t>(riga) * static_cast<std::size_t>(colonneTotali) +
+           static_cast<std::size_t>(colonna);
+}
+
+// Storage for a matrix of `righeM` x `colonneM`, its elements not yet set.
+// False, with a line on standard error, when it cannot be had.
+bool acquisisci(Matrice& matrice, int righeM, int colonneM);
+
+// Reads every element of the matrix, row by row, each with its echo.
+void caricaMatrice(float* matrice, int righeM, int colonneM);
+
+// c (n x p) = a (n x m) times b (m x p). Each cell sums its products in
+// ascending order, adding in double precision and rounding to single at
+// every step.
+void moltiplica(const float* a, const float* b, float* c, int n, int m, int p);

@@ -1,0 +1,42 @@
+#include "matrice.h"
+#include "matrici.h"
+
+#include "../io/io.h"
+#include "../menu/console.h"
+
+void somma()
+{
+    scrivi("\n\n\t Somma di due matrici\n\n\n");
+    scrivi(" Dimensioni delle matrici \n\n");
+    scrivi(" Inserisci il numero di righe : = ");
+    leggiDimensione(righe);
+    scrivi("\n\n Inserisci il numero di colonne : = ");
+    leggiDimensione(colonne);
+    scrivi("\n\n Verranno create due matrici ", righe, " X ", colonne, "\n\n\n\n");
+    pausa();
+
+    Matrice a, b, c;
+    if (!acquisisci(a, righe, colonne) || !acquisisci(b, righe, colonne) ||
+        !acquisisci(c, righe, colonne)) {
+        pausa();
+        return;
+    }
+    pulisciSchermo();
+    scrivi("\n\tDimensione matrici = ", righe, " X ", colonne);
+    scrivi("\n\n per ogni riga inserire ", colonne, " valori separati da spazio.\n\n");
+    scrivi("\n\tCaricamento dei valori nella matrice A : \n\n");
+    caricaMatrice(a.get(), righe, colonne);
+    scrivi("\n\n\t Caricamento dei dati nella matrice B : \n\n");
+    caricaMatrice(b.get(), righe, colonne);
+
+    scrivi("\n\n\t Risultato della somma delle matrici :\n\n");
+    for (i = 0; i < righe; ++i) {
+        for (j = 0; j < colonne; ++j) {
+            const std::size_t cella = posizione(i, j, colonne);
+            c[cella] = static_cast<float>(static_cast<double>(a[cella]) + b[cella]);
+            scrivi("\t ", c[cella]);
+        }
+        scrivi("\n");
+    }
+    attendiTasto();
+}

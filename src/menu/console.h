@@ -1,0 +1,15 @@
+// The console controls every screen uses. Each one shows what was written
+// before it, and has taken effect when it returns.
+#pragma once
+
+// Once, before the first screen: light blue text on white for the whole run.
+void impostaColori();
+
+// A blank screen with the cursor at its top-left corner.
+void pulisciSchermo();
+
+// A line asking for a key, then one key press.
+void pausa();
+
+// One key press, without echo and without a prompt.
+void attendiTasto();

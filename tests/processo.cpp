@@ -1,0 +1,92 @@
+#include "processo.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente)
+{
+    int entrata[2], uscita[2], errori[2];
+    if (pipe(entrata) || pipe(uscita) || pipe(errori))
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_adddup2(&azioni, entrata[0], 0);
+    posix_spawn_file_actions_adddup2(&azioni, uscita[1], 1);
+    posix_spawn_file_actions_adddup2(&azioni, errori[1], 2);
+    for (int fd : {entrata[0], entrata[1], uscita[0], uscita[1], errori[0], errori[1]})
+        posix_spawn_file_actions_addclose(&azioni, fd);
+
+    bool conTerm = false;
+    for (const auto& voce : ambiente)
+        conTerm = conTerm || voce.rfind("TERM=", 0) == 0;
+    if (!conTerm)
+        ambiente.push_back("TERM=xterm");
+    // The sanitizers' settings come along, so that a report fails the test.
+    for (const char* nome : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* valore = getenv(nome))
+            ambiente.push_back(std::string(nome) + "=" + valore);
+    std::vector<char*> env;
+    for (auto& voce : ambiente)
+        env.push_back(voce.data());
+    env.push_back(nullptr);
+    char programma[] = MATRICI_BIN;
+    char* argv[] = {programma, nullptr};
+
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programma, &azioni, nullptr, argv, env.data()) != 0)
+        throw std::runtime_error("posix_spawn");
+    posix_spawn_file_actions_destroy(&azioni);
+    close(entrata[0]);
+    close(uscita[1]);
+    close(errori[1]);
+    signal(SIGPIPE, SIG_IGN);
+
+    Esito esito;
+    std::size_t scritti = 0;
+    int daScrivere = entrata[1];
+    if (ingresso.empty()) {
+        close(daScrivere);
+        daScrivere = -1;
+    }
+    bool apertoOut = true, apertoErr = true;
+    while (apertoOut || apertoErr) {
+        pollfd attese[3] = {{uscita[0], POLLIN, 0}, {errori[0], POLLIN, 0}, {daScrivere, POLLOUT, 0}};
+        poll(attese, daScrivere >= 0 ? 3 : 2, -1);
+        char blocco[65536];
+        for (int k = 0; k < 2; ++k) {
+            if (!(attese[k].revents & (POLLIN | POLLHUP)))
+                continue;
+            const auto letti = read(attese[k].fd, blocco, sizeof blocco);
+            if (letti > 0)
+                (k == 0 ? esito.uscita : esito.errori).append(blocco, static_cast<std::size_t>(letti));
+            else if (letti == 0 || errno != EINTR)
+                (k == 0 ? apertoOut : apertoErr) = false;
+        }
+        if (daScrivere >= 0 && (attese[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const auto n = write(daScrivere, ingresso.data() + scritti, ingresso.size() - scritti);
+            if (n > 0)
+                scritti += static_cast<std::size_t>(n);
+            if (n < 0 || scritti == ingresso.size()) {
+                close(daScrivere);
+                daScrivere = -1;
+            }
+        }
+    }
+    close(uscita[0]);
+    close(errori[0]);
+    if (daScrivere >= 0)
+        close(daScrivere);
+    int stato = 0;
+    waitpid(pid, &stato, 0);
+    if (WIFEXITED(stato))
+        esito.stato = WEXITSTATUS(stato);
+    else if (WIFSIGNALED(stato))
+        esito.segnale = WTERMSIG(stato);
+    return esito;
+}
