@@ -1,0 +1,188 @@
+// Input the dialogue cannot use: a token that is not a value is skipped with
+// one line on standard error, the end of input ends the program, and a size
+// that cannot be held sends the user back to the menu.
+#include "processo.h"
+#include "schermate.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const std::string FINITO = "matrici: l'input e' finito prima che l'operazione fosse completa.\n";
+const std::string INTERO = "serve un numero intero, 0 o maggiore";
+const std::string NUMERO = "serve un numero, per esempio 3, -2.5 o 1e-3";
+const std::string VIRGOLA = "; per i decimali usa il punto \".\" al posto della virgola";
+const std::string FUORI = "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
+
+std::string scartato(const std::string& token, const std::string& motivo)
+{
+    return "matrici: valore scartato \"" + token + "\": " + motivo + ".\n";
+}
+
+// A session with rejected tokens, and its twin without them: the standard
+// output of both is the same.
+struct Rifiuto {
+    const char* nome;
+    std::string ingresso;
+    std::string gemello;
+    std::string errori;
+};
+
+std::ostream& operator<<(std::ostream& os, const Rifiuto& r)
+{
+    return os << r.nome;
+}
+
+const Rifiuto rifiuti[] = {
+    {"parola_per_dimensione", "s abc 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e", scartato("abc", INTERO)},
+    {"punteggiatura", "s 1 ?! 1 0.1 0.2 e", "s 1 1 0.1 0.2 e", scartato("?!", INTERO)},
+    {"parola_intera_al_menu", "somma 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e", scartato("omma", INTERO)},
+    {"virgola_attaccata", "y 1 1 2,5 3 e", "y 1 1 2 3 e", scartato(",5", NUMERO + VIRGOLA)},
+    {"virgola_in_una_dimensione", "t 1,5 1 4 e", "t 1 1 4 e", scartato(",5", INTERO + VIRGOLA)},
+    {"decimale_per_dimensione", "t 2.5 1 1 4 e", "t 2 1 1 4 e", scartato(".5", INTERO)},
+    {"segno_solo_e_poi_il_numero", "t 1 1 - 4 e", "t 1 1 4 e", scartato("-", NUMERO)},
+    {"segno_staccato_in_una_dimensione", "t + 1 1 4 e", "t 1 1 4 e", scartato("+", INTERO)},
+    {"punto_solo", "t 1 1 . 4 e", "t 1 1 4 e", scartato(".", NUMERO)},
+    {"due_segni", "t 1 1 +-4 4 e", "t 1 1 4 e", scartato("+-4", NUMERO)},
+    {"niente_inf_ne_nan", "t 1 1 inf nan 4 e", "t 1 1 4 e",
+     scartato("inf", NUMERO) + scartato("nan", NUMERO)},
+    {"niente_esadecimali", "t 1 2 0x1p3 4 e", "t 1 2 0 4 e", scartato("x1p3", NUMERO)},
+    {"esponente_senza_cifre", "t 1 2 1e+ 4 e", "t 1 2 1 4 e", scartato("e+", NUMERO)},
+    {"intero_troppo_grande", "s 2147483648 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e",
+     scartato("2147483648", "il numero e' troppo grande (al massimo 2147483647)")},
+    {"dimensione_negativa", "s -2 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e",
+     scartato("-2", "il numero di righe o di colonne deve essere 0 o maggiore")},
+    {"decimale_fuori_intervallo", "t 1 1 1e39 -1e39 5 e", "t 1 1 5 e",
+     scartato("1e39", FUORI) + scartato("-1e39", FUORI)},
+    {"caratteri_di_controllo_citati", "t 1 1 \x1b[2J 5 e", "t 1 1 5 e",
+     scartato("\\x1b[2J", NUMERO)},
+    {"token_lungo_citato_in_parte", "t 1 1 " + std::string(100, 'x') + " 5 e", "t 1 1 5 e",
+     scartato(std::string(40, 'x') + "...", NUMERO)},
+    {"numero_troppo_lungo", "t 1 1 " + std::string(70000, '1') + " 5 e", "t 1 1 5 e",
+     scartato(std::string(40, '1') + "...", "il valore e' troppo lungo")},
+};
+
+class Rifiuti : public testing::TestWithParam<Rifiuto> {};
+
+TEST_P(Rifiuti, ScartaIlTokenESpiegaPerche)
+{
+    const Rifiuto& r = GetParam();
+    const Esito esito = esegui(r.ingresso);
+    const Esito gemello = esegui(r.gemello);
+    EXPECT_EQ(gemello.errori, "");
+    EXPECT_EQ(esito.uscita, gemello.uscita);
+    EXPECT_EQ(esito.errori, r.errori);
+    EXPECT_EQ(esito.stato, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Rifiuti, testing::ValuesIn(rifiuti),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Sessions whose expected output is written out whole: the end of input, and
+// sizes that cannot be held.
+struct Caso {
+    const char* nome;
+    std::string ingresso;
+    std::string uscita;
+    std::string errori;
+    int stato;
+};
+
+std::ostream& operator<<(std::ostream& os, const Caso& c)
+{
+    return os << c.nome;
+}
+
+const std::string VERRA_1X2 = "\n\n Verra' creata una matrice 1 X 2\n\n";
+
+const Caso casi[] = {
+    {"fine_input_nelle_dimensioni", "s 2", MENU + SOMMA_DIMENSIONI, FINITO, 1},
+    {"fine_input_nelle_dimensioni_di_B", "p 1 1 1\n", MENU + PRODOTTO_DIMENSIONI, FINITO, 1},
+    {"fine_input_allo_scalare", "y 1 2",
+     MENU + SCALARE_DIMENSIONI + VERRA_1X2 + "\n\n Inserisci il valore del numero scalare : = ",
+     FINITO, 1},
+    {"fine_input_negli_elementi", "t 1 2 5",
+     MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA +
+         "\n\n\tCaricamento dei valori nella matrice 1 X 2 : \n"
+         "\n\n per ogni riga inserire 2 valori separati da spazio.\n\n" + eco(1) + "\t ",
+     FINITO, 1},
+    {"fine_input_dopo_un_rifiuto", "t 1 1 abc",
+     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA +
+         "\n\n\tCaricamento dei valori nella matrice 1 X 1 : \n"
+         "\n\n per ogni riga inserire 1 valori separati da spazio.\n\n\t ",
+     scartato("abc", NUMERO) + FINITO, 1},
+    {"somma_troppo_grande", "s 50000 50000 e",
+     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 50000 X 50000\n\n\n\n" + PAUSA +
+         PAUSA + MENU + FINE,
+     "matrici: una matrice 50000 X 50000 non si puo' creare: ha piu' di 2147483647 elementi.\n", 0},
+    {"risultato_del_prodotto_troppo_grande", "p 100000 0 0 100000 e",
+     MENU + PRODOTTO_DIMENSIONI + PAUSA + MENU + FINE,
+     "matrici: una matrice 100000 X 100000 non si puo' creare: ha piu' di 2147483647 elementi.\n",
+     0},
+    {"scalare_troppo_grande", "y 65536 65536 e",
+     MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 65536 X 65536\n\n" + PAUSA + MENU +
+         FINE,
+     "matrici: una matrice 65536 X 65536 non si puo' creare: ha piu' di 2147483647 elementi.\n", 0},
+    {"trasposta_troppo_grande", "t 2147483647 2 e",
+     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 2147483647 X 2\n\n" + PAUSA +
+         MENU + FINE,
+     "matrici: una matrice 2147483647 X 2 non si puo' creare: ha piu' di 2147483647 elementi.\n",
+     0},
+    {"numeri_minuscoli_accettati", "t 1 2 1e-50 1e-40 e",
+     MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA +
+         "\n\n\tCaricamento dei valori nella matrice 1 X 2 : \n"
+         "\n\n per ogni riga inserire 2 valori separati da spazio.\n\n" + eco(2) +
+         "\n\n La matrice trasposta della matrice inserita e' :\n\n"
+         "\t 0\n\t 9.99995e-41\n" + MENU + FINE,
+     "", 0},
+};
+
+class Casi : public testing::TestWithParam<Caso> {};
+
+TEST_P(Casi, FinisceComeDetto)
+{
+    const Caso& c = GetParam();
+    const Esito esito = esegui(c.ingresso);
+    EXPECT_EQ(esito.uscita, c.uscita);
+    EXPECT_EQ(esito.errori, c.errori);
+    EXPECT_EQ(esito.stato, c.stato);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Casi, testing::ValuesIn(casi),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Rejected tokens scattered before the values of real sessions leave their
+// standard output as it is. Each session is a list of tokens; the menu
+// letters take no junk, since any character is a choice there.
+TEST(Rifiuti, NonCambianoLUscitaDiUnaSessione)
+{
+    const std::vector<std::vector<std::string>> sessioni = {
+        {"s", "2", "2", "1", "2", "3", "4", "0.5", "-1", "1e3", "7", "e"},
+        {"p", "2", "3", "3", "1", "1", "2", "3", "4", "5", "6", "-1", "0.5", "2", "e"},
+        {"y", "2", "3", "-2.5", "1", "2", "3", "4", "5", "6", "t", "1", "3", "9", "8", "7", "e"},
+    };
+    const std::vector<std::string> scarti = {"abc", "?", "-", "+", ".", "1e39", ",5", "x9", "e5"};
+    std::mt19937 caso(12345);
+    for (const auto& sessione : sessioni) {
+        std::string pulito, sporco, errori;
+        for (const auto& token : sessione) {
+            const bool lettera = token.size() == 1 && std::isalpha(static_cast<unsigned char>(token[0]));
+            if (!lettera && caso() % 2 == 0) {
+                const std::string& scarto = scarti[caso() % scarti.size()];
+                sporco += scarto + (caso() % 2 ? "\n" : " ");
+            }
+            pulito += token + " ";
+            sporco += token + (caso() % 3 ? " " : "\n");
+        }
+        const Esito atteso = esegui(pulito);
+        const Esito esito = esegui(sporco);
+        ASSERT_EQ(atteso.errori, "") << pulito;
+        EXPECT_EQ(esito.uscita, atteso.uscita) << sporco;
+        EXPECT_NE(esito.errori, "") << sporco;
+        EXPECT_EQ(esito.stato, 0);
+    }
+}
+
+} // namespace
