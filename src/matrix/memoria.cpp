@@ -6,17 +6,22 @@
 #include <new>
 #include <string>
 
-// The fuzzing build lowers it, so that a huge but valid size is not taken
-// for a hang.
-#ifndef MATRICI_MAX_ELEMENTI
+// The fuzzing build lowers the limit, and applies it to each side too, so
+// that a huge but valid size (a million empty rows) is not taken for a hang.
+#ifdef MATRICI_MAX_ELEMENTI
+constexpr bool latiLimitati = true;
+#else
 #define MATRICI_MAX_ELEMENTI INT32_MAX
+constexpr bool latiLimitati = false;
 #endif
 
 bool acquisisci(Matrice& matrice, int righeM, int colonneM)
 {
     const std::int64_t elementi = static_cast<std::int64_t>(righeM) * colonneM;
+    const bool latoTroppoLungo =
+        latiLimitati && (righeM > MATRICI_MAX_ELEMENTI || colonneM > MATRICI_MAX_ELEMENTI);
     std::string perche;
-    if (elementi > MATRICI_MAX_ELEMENTI) {
+    if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo) {
         perche = "ha piu' di " + std::to_string(MATRICI_MAX_ELEMENTI) + " elementi";
     } else {
         matrice.reset(new (std::nothrow) float[static_cast<std::size_t>(elementi)]);
