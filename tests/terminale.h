@@ -1,0 +1,45 @@
+// Runs the real program on a pseudo-terminal, as a job of a small shell, so
+// that Ctrl-Z stops it as it would under a real one.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <termios.h>
+#include <vector>
+
+class Terminale {
+public:
+    // `ambiente` is the whole environment. With `uscitaAltrove` standard
+    // output goes to /dev/null and only standard input is the terminal.
+    explicit Terminale(std::vector<std::string> ambiente, bool uscitaAltrove = false);
+    ~Terminale();
+    Terminale(const Terminale&) = delete;
+    Terminale& operator=(const Terminale&) = delete;
+
+    void digita(std::string_view tasti);
+    // Waits until the screen shows `testo` after what earlier waits found.
+    bool attendi(std::string_view testo, int millisecondi = 5000);
+    // Everything the program wrote on the terminal so far.
+    const std::string& schermo() const { return schermo_; }
+
+    termios modo() const;
+    // Waits until the terminal is (or is no longer) in the key-wait mode.
+    bool attendiModoTasto(bool tasto, int millisecondi = 5000);
+
+    // Waits until the job stops; then lets it go on.
+    bool attendiSospensione(int millisecondi = 5000);
+    void continua();
+    // Waits until the job ends; its wait status, or -1 on time out.
+    int attendiFine(int millisecondi = 5000);
+
+private:
+    void leggi(int millisecondi);
+    std::string evento(int millisecondi);
+
+    int master_ = -1;
+    int eventi_ = -1;   // from the shell: "S" stopped, "X<status>" ended
+    int comandi_ = -1;  // to the shell: "C" continue
+    int shell_ = -1;
+    std::string schermo_;
+    std::size_t visto_ = 0;
+};

@@ -1,0 +1,258 @@
+// The program at a real (pseudo-)terminal: escape sequences, key waits that
+// take one key and nothing else, and a terminal left as it was found.
+#include "terminale.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+
+namespace {
+
+const std::string COLORI = "\033[94;47m";
+const std::string PULISCI = "\033[H\033[2J";
+const std::string NORMALE = "\033[0m";
+const std::string INVITO_MENU = "premi invio...";
+const std::string PAUSA = "Premi un tasto per continuare . . . ";
+
+const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin"};
+
+bool modoNormale(const termios& modo)
+{
+    return (modo.c_lflag & ICANON) && (modo.c_lflag & ECHO) && (modo.c_lflag & ISIG);
+}
+
+// Up to the pause after the dimensions of a 1 x 1 sum.
+void finoAllaPausa(Terminale& t)
+{
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    t.digita("s 1 1\n");
+    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+}
+
+// From the key wait after a result to the end by E.
+void finoAllaFine(Terminale& t)
+{
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("x");
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    t.digita("e\n");
+    ASSERT_TRUE(t.attendi("Fine del programma"));
+    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("q");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    EXPECT_TRUE(modoNormale(t.modo()));
+}
+
+TEST(Terminale, ColoriPrimaDelPrimoSchermoENormaliAllaFine)
+{
+    Terminale t(XTERM);
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    EXPECT_EQ(t.schermo().rfind(COLORI + PULISCI + "\r\n\t\tOperazioni con le Matrici.", 0), 0u);
+    t.digita("e\n");
+    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("q");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    const std::string& schermo = t.schermo();
+    EXPECT_GT(schermo.rfind(NORMALE), schermo.rfind(COLORI));
+    EXPECT_EQ(schermo.substr(schermo.size() - NORMALE.size()), NORMALE);
+}
+
+// Each key (or key that sends several bytes) at the pause and at the wait
+// after the result is taken whole and never read as a value or a letter.
+struct TastoDiAttesa {
+    const char* nome;
+    std::string tastoPausa;
+    std::string tastoRisultato;
+};
+
+std::ostream& operator<<(std::ostream& os, const TastoDiAttesa& t)
+{
+    return os << t.nome;
+}
+
+class UnSoloTasto : public testing::TestWithParam<TastoDiAttesa> {};
+
+TEST_P(UnSoloTasto, NonArrivaAllaLetturaDopo)
+{
+    Terminale t(XTERM);
+    finoAllaPausa(t);
+    t.digita(GetParam().tastoPausa);
+    ASSERT_TRUE(t.attendi("Caricamento dei valori nella matrice A"));
+    ASSERT_TRUE(t.attendiModoTasto(false));
+    t.digita("1.5\n2\n");
+    ASSERT_TRUE(t.attendi("Risultato della somma delle matrici :\r\n\r\n\t 3.5\r\n"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita(GetParam().tastoRisultato);
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    ASSERT_TRUE(t.attendiModoTasto(false));
+    t.digita("e\n");
+    ASSERT_TRUE(t.attendi("Fine del programma"));
+    EXPECT_EQ(t.schermo().find("Scelta non consentita"), std::string::npos);
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("q");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasti, UnSoloTasto,
+                         testing::Values(TastoDiAttesa{"cifre", "9", "5"},
+                                         TastoDiAttesa{"frecce", "\033[A", "\033[1;5D"},
+                                         TastoDiAttesa{"tasti_funzione", "\033OP", "\033[15~"},
+                                         TastoDiAttesa{"lettere_accentate", "\xc3\xa8", "\xe2\x82\xac"},
+                                         TastoDiAttesa{"invio_e_spazio", "\r", " "}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Terminale, IlRestoDellaRigaRestaPerLeLettureDopo)
+{
+    Terminale t(XTERM);
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    t.digita("s 1 1 4 5\n");
+    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("7");
+    ASSERT_TRUE(t.attendi("Risultato della somma delle matrici :\r\n\r\n\t 9\r\n"));
+    finoAllaFine(t);
+}
+
+TEST(Terminale, TastiDigitatiPrimaNonVannoPersi)
+{
+    Terminale t(XTERM);
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    // The key for the pause comes with the line that leads to it.
+    t.digita("t 1 1\nk");
+    ASSERT_TRUE(t.attendi("Caricamento dei valori nella matrice 1 X 1"));
+    t.digita("6\n");
+    ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :\r\n\r\n\t 6\r\n"));
+    finoAllaFine(t);
+}
+
+// Ctrl-C wherever the program waits: the mode as it was, the colours reset,
+// and the status of death by SIGINT.
+enum class Dove { pausa, attesaRisultato, valore };
+
+class CtrlC : public testing::TestWithParam<Dove> {};
+
+TEST_P(CtrlC, RipristinaIlTerminale)
+{
+    Terminale t(XTERM);
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    const termios prima = t.modo();
+    t.digita("s 1 1\n");
+    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    if (GetParam() != Dove::pausa) {
+        t.digita("k");
+        ASSERT_TRUE(t.attendi("Caricamento dei valori"));
+        if (GetParam() == Dove::attesaRisultato) {
+            t.digita("1 2\n");
+            ASSERT_TRUE(t.attendi("\t 3\r\n"));
+            ASSERT_TRUE(t.attendiModoTasto(true));
+        } else {
+            t.digita("1");
+        }
+    }
+    const std::size_t finora = t.schermo().size();
+    t.digita("\x03");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFSIGNALED(stato));
+    EXPECT_EQ(WTERMSIG(stato), SIGINT);
+    const termios dopo = t.modo();
+    EXPECT_TRUE(modoNormale(dopo));
+    EXPECT_EQ(dopo.c_lflag, prima.c_lflag);
+    EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
+}
+
+std::string nomeAttesa(const testing::TestParamInfo<Dove>& info)
+{
+    switch (info.param) {
+    case Dove::pausa:
+        return "pausa";
+    case Dove::attesaRisultato:
+        return "attesa_risultato";
+    case Dove::valore:
+        return "valore";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Attese, CtrlC,
+                         testing::Values(Dove::pausa, Dove::attesaRisultato, Dove::valore),
+                         nomeAttesa);
+
+TEST(Terminale, CtrlZRestituisceIlTerminaleFinoAlRitorno)
+{
+    Terminale t(XTERM);
+    finoAllaPausa(t);
+    const std::size_t finora = t.schermo().size();
+    t.digita("\x1a");
+    ASSERT_TRUE(t.attendiSospensione());
+    EXPECT_TRUE(modoNormale(t.modo()));
+    ASSERT_TRUE(t.attendi(NORMALE));
+    EXPECT_GE(t.schermo().find(NORMALE, finora), finora);
+    t.continua();
+    ASSERT_TRUE(t.attendi(COLORI));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    ASSERT_TRUE(t.attendi("Caricamento dei valori"));
+    t.digita("2 2\n");
+    ASSERT_TRUE(t.attendi("\t 4\r\n"));
+    finoAllaFine(t);
+}
+
+TEST(Terminale, NoColorTieneSoloLaPuliziaDelloSchermo)
+{
+    Terminale t({"TERM=xterm", "NO_COLOR=1"});
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    t.digita("e\n");
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("q");
+    ASSERT_TRUE(WIFEXITED(t.attendiFine()));
+    EXPECT_EQ(t.schermo().rfind(PULISCI, 0), 0u);
+    EXPECT_EQ(t.schermo().find("\033[9"), std::string::npos);
+    EXPECT_EQ(t.schermo().find(NORMALE), std::string::npos);
+}
+
+TEST(Terminale, TermDumbNessunaSequenza)
+{
+    for (const auto& ambiente : std::vector<std::vector<std::string>>{{"TERM=dumb"}, {}}) {
+        Terminale t(ambiente);
+        ASSERT_TRUE(t.attendi(INVITO_MENU));
+        t.digita("e\n");
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        t.digita("q");
+        ASSERT_TRUE(WIFEXITED(t.attendiFine()));
+        EXPECT_EQ(t.schermo().find('\033'), std::string::npos);
+        EXPECT_EQ(t.schermo().rfind("\r\n\t\tOperazioni con le Matrici.", 0), 0u);
+    }
+}
+
+TEST(Terminale, ConLUscitaAltroveAttendeAncoraITasti)
+{
+    Terminale t(XTERM, true);
+    t.digita("s 1 1\n");
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    ASSERT_TRUE(t.attendiModoTasto(false));
+    t.digita("1 2\n");
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    ASSERT_TRUE(t.attendiModoTasto(false));
+    t.digita("e\n");
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    EXPECT_EQ(t.schermo(), "s 1 1\r\n1 2\r\ne\r\n"); // the terminal's echo alone
+}
+
+} // namespace
