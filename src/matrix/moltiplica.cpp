@@ -1,62 +1,70 @@
 #include "matrice.h"
 
-#include <algorithm>
+#include "piastrelle.h"
 
-// The best vector unit the processor has is chosen when the program starts.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define PER_OGNI_PROCESSORE __attribute__((target_clones("arch=x86-64-v4", "arch=x86-64-v3", "default")))
-#else
-#define PER_OGNI_PROCESSORE
-#endif
+#include <algorithm>
+#include <vector>
+
+// Every cell adds its products in ascending order of the summation index,
+// and every step rounds the double-precision sum to single precision; the
+// cells themselves may be computed in any order. The product of two floats is
+// exact in double precision, so the vector units' fused multiply-add rounds
+// just as the product followed by the sum does.
 
 namespace {
 
-// Columns of the result computed in one pass over A: the strip of B that
-// they need stays in the cache while every row of the result goes by.
-constexpr std::size_t striscia = 256;
-// Rows of the result that share each element of B read.
-constexpr std::size_t gruppo = 4;
-
-// Adds a(r, s) x b(s, k) to every cell (r, k) of `quante` rows of the
-// strip, for s in ascending order. The product of two floats is exact in
-// double precision, so a fused multiply-add rounds just as the product
-// followed by the sum does.
-template <std::size_t quante>
-void righe(const float* a, std::size_t m, const float* b, std::size_t p, float* c,
-           std::size_t larghezza)
+// Cells (r, k) for r in [r0, r1) and k in [k0, k1), one row at a time.
+void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t p, std::size_t r0,
+           std::size_t r1, std::size_t k0, std::size_t k1)
 {
-    for (std::size_t s = 0; s < m; ++s) {
-        const float* __restrict riga = b + s * p;
-        double x[quante];
-        for (std::size_t r = 0; r < quante; ++r)
-            x[r] = a[r * m + s];
-        for (std::size_t r = 0; r < quante; ++r) {
-            float* __restrict cella = c + r * p;
-            for (std::size_t k = 0; k < larghezza; ++k)
-                cella[k] = static_cast<float>(cella[k] + x[r] * riga[k]);
+    for (std::size_t r = r0; r < r1; ++r) {
+        float* __restrict riga = c + r * p;
+        for (std::size_t s = 0; s < m; ++s) {
+            const double x = a[r * m + s];
+            const float* __restrict rigaB = b + s * p;
+            for (std::size_t k = k0; k < k1; ++k)
+                riga[k] = static_cast<float>(riga[k] + x * rigaB[k]);
         }
     }
 }
 
-PER_OGNI_PROCESSORE
-void striscie(const float* a, const float* b, float* c, std::size_t n, std::size_t m, std::size_t p)
+// The best vector unit of the processor the program runs on, if any.
+const Piastrelle* piastrelle()
 {
-    for (std::size_t inizio = 0; inizio < p; inizio += striscia) {
-        const std::size_t larghezza = std::min(striscia, p - inizio);
-        std::size_t r = 0;
-        for (; r + gruppo <= n; r += gruppo)
-            righe<gruppo>(a + r * m, m, b + inizio, p, c + r * p + inizio, larghezza);
-        for (; r < n; ++r)
-            righe<1>(a + r * m, m, b + inizio, p, c + r * p + inizio, larghezza);
-    }
+#if defined(MATRICI_VETTORI)
+    static const Piastrelle scelte = [] {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"))
+            return piastrelleAvx512();
+        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+            return piastrelleAvx2();
+        return Piastrelle{0, nullptr};
+    }();
+    return scelte.calcola ? &scelte : nullptr;
+#else
+    return nullptr;
+#endif
 }
 
 } // namespace
 
+void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, float* c, std::size_t n,
+                   std::size_t m, std::size_t p)
+{
+    std::fill(c, c + n * p, 0.0f);
+    std::size_t righe = 0;
+    std::size_t colonne = 0;
+    if (tiles && n >= righePiastrella) {
+        righe = n / righePiastrella * righePiastrella;
+        std::vector<float> pannello(passiPannello * tiles->larghezza);
+        colonne = tiles->calcola(a, b, c, n, m, p, pannello.data());
+    }
+    bordo(a, b, c, m, p, 0, righe, colonne, p);
+    bordo(a, b, c, m, p, righe, n, 0, p);
+}
+
 void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
 {
-    const auto celle = static_cast<std::size_t>(n) * static_cast<std::size_t>(p);
-    std::fill(c, c + celle, 0.0f);
-    striscie(a, b, c, static_cast<std::size_t>(n), static_cast<std::size_t>(m),
-             static_cast<std::size_t>(p));
+    moltiplicaCon(piastrelle(), a, b, c, static_cast<std::size_t>(n), static_cast<std::size_t>(m),
+                  static_cast<std::size_t>(p));
 }

@@ -1,0 +1,56 @@
+// The product's arithmetic alone: the cache-friendly vector kernel against
+// the straightforward i-j-k loop, on the same N x N matrices.
+#include "../src/matrix/matrice.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<float> casuale(std::size_t quanti, unsigned seme)
+{
+    std::mt19937 caso(seme);
+    std::uniform_real_distribution<float> valori(-100.0f, 100.0f);
+    std::vector<float> v(quanti);
+    for (auto& x : v)
+        x = valori(caso);
+    return v;
+}
+
+void ijk(const float* a, const float* b, float* c, int n, int m, int p)
+{
+    for (int r = 0; r < n; ++r)
+        for (int k = 0; k < p; ++k) {
+            float& cella = c[static_cast<std::size_t>(r) * p + k];
+            cella = 0;
+            for (int s = 0; s < m; ++s)
+                cella = static_cast<float>(static_cast<double>(cella) +
+                                           static_cast<double>(a[static_cast<std::size_t>(r) * m + s]) *
+                                               b[static_cast<std::size_t>(s) * p + k]);
+        }
+}
+
+template <void (*kernel)(const float*, const float*, float*, int, int, int)>
+void prodotto(benchmark::State& stato)
+{
+    const int n = static_cast<int>(stato.range(0));
+    const auto celle = static_cast<std::size_t>(n) * n;
+    const auto a = casuale(celle, 1);
+    const auto b = casuale(celle, 2);
+    std::vector<float> c(celle);
+    for (auto _ : stato) {
+        kernel(a.data(), b.data(), c.data(), n, n, n);
+        benchmark::DoNotOptimize(c.data());
+        benchmark::ClobberMemory();
+    }
+    stato.SetItemsProcessed(stato.iterations() * static_cast<std::int64_t>(celle) * n);
+}
+
+BENCHMARK(prodotto<ijk>)->Name("ijk")->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(prodotto<moltiplica>)->Name("moltiplica")->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

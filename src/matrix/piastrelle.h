@@ -1,0 +1,27 @@
+// The product's whole tiles, computed with one vector unit: R rows by
+// `larghezza` columns, their sums held in vector registers while a panel of
+// B (`passi` rows of the tile's columns, copied contiguous) goes by.
+#pragma once
+
+#include <cstddef>
+
+constexpr std::size_t righePiastrella = 4;
+constexpr std::size_t passiPannello = 256;
+
+struct Piastrelle {
+    std::size_t larghezza; // of the widest tile
+    // Adds to c every product in rows [0, n / R * R) and in the columns from
+    // 0 to the one it returns. `pannello` holds passiPannello x larghezza
+    // floats.
+    std::size_t (*calcola)(const float* a, const float* b, float* c, std::size_t n, std::size_t m,
+                           std::size_t p, float* pannello);
+};
+
+// Each is built for its own processor: call it only where that runs.
+Piastrelle piastrelleAvx512();
+Piastrelle piastrelleAvx2();
+
+// The product with these tiles (none: the plain loop alone) and the plain
+// loop for the cells they leave.
+void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, float* c, std::size_t n,
+                   std::size_t m, std::size_t p);

@@ -1,0 +1,117 @@
+// The product's kernels give, bit for bit, what the straightforward loop
+// gives: each cell summed in ascending order, rounded to single precision at
+// every step.
+#include "../src/matrix/matrice.h"
+#include "../src/matrix/piastrelle.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<float> ijk(const std::vector<float>& a, const std::vector<float>& b, std::size_t n,
+                       std::size_t m, std::size_t p)
+{
+    std::vector<float> c(n * p);
+    for (std::size_t r = 0; r < n; ++r)
+        for (std::size_t k = 0; k < p; ++k) {
+            float cella = 0;
+            for (std::size_t s = 0; s < m; ++s)
+                cella = static_cast<float>(static_cast<double>(cella) +
+                                           static_cast<double>(a[r * m + s]) * b[s * p + k]);
+            c[r * p + k] = cella;
+        }
+    return c;
+}
+
+// Values of many magnitudes and both signs, zeros, and some near the top of
+// the range, whose sums overflow to infinity.
+std::vector<float> valori(std::size_t quanti, std::mt19937& caso, bool enormi)
+{
+    std::uniform_real_distribution<float> mantissa(-1.0f, 1.0f);
+    std::uniform_int_distribution<int> esponente(-30, 30);
+    std::vector<float> v(quanti);
+    for (auto& x : v) {
+        const auto scelta = caso() % 16;
+        if (scelta == 0)
+            x = 0.0f;
+        else if (enormi && scelta == 1)
+            x = std::ldexp(mantissa(caso), 127);
+        else
+            x = std::ldexp(mantissa(caso), esponente(caso));
+    }
+    return v;
+}
+
+struct Nucleo {
+    const char* nome;
+    const Piastrelle* tiles;
+};
+
+std::vector<Nucleo> nuclei()
+{
+    std::vector<Nucleo> tutti = {{"ciclo_semplice", nullptr}};
+#if defined(MATRICI_VETTORI)
+    __builtin_cpu_init();
+    static const Piastrelle avx512 = piastrelleAvx512();
+    static const Piastrelle avx2 = piastrelleAvx2();
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"))
+        tutti.push_back({"avx512", &avx512});
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
+        tutti.push_back({"avx2", &avx2});
+#endif
+    return tutti;
+}
+
+void confronta(const Piastrelle* tiles, std::size_t n, std::size_t m, std::size_t p, bool enormi,
+               std::mt19937& caso)
+{
+    const auto a = valori(n * m, caso, enormi);
+    const auto b = valori(m * p, caso, enormi);
+    const auto atteso = ijk(a, b, n, m, p);
+    std::vector<float> c(n * p, 12345.0f);
+    moltiplicaCon(tiles, a.data(), b.data(), c.data(), n, m, p);
+    for (std::size_t k = 0; k < n * p; ++k)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(c[k]), std::bit_cast<std::uint32_t>(atteso[k]))
+            << n << " x " << m << " x " << p << ", cell " << k << ": " << c[k] << " != " << atteso[k];
+}
+
+class Prodotto : public testing::TestWithParam<Nucleo> {};
+
+// Every remainder of the tile sizes (4 rows; 8, 12 and 32 columns; 256
+// steps of the sum), zero dimensions, single rows and columns.
+TEST_P(Prodotto, UgualeAlCicloSempliceSuOgniForma)
+{
+    std::mt19937 caso(7);
+    for (std::size_t n : {0, 1, 3, 4, 5, 8, 9})
+        for (std::size_t m : {0, 1, 5, 256, 257, 513})
+            for (std::size_t p : {0, 1, 7, 8, 9, 12, 13, 31, 32, 33, 39, 41, 64, 71})
+                confronta(GetParam().tiles, n, m, p, false, caso);
+}
+
+TEST_P(Prodotto, UgualeAlCicloSempliceOltreIlLimite)
+{
+    std::mt19937 caso(11);
+    for (std::size_t n : {1, 4, 6})
+        for (std::size_t p : {1, 8, 40})
+            confronta(GetParam().tiles, n, 300, p, true, caso);
+    // A cell that overflows stays infinite, whatever finite products follow.
+    const float grande = std::numeric_limits<float>::max();
+    std::vector<float> a(4 * 3, grande), b(3 * 32, 2.0f);
+    for (std::size_t k = 0; k < 32; ++k)
+        b[2 * 32 + k] = -4.0f;
+    std::vector<float> c(4 * 32);
+    moltiplicaCon(GetParam().tiles, a.data(), b.data(), c.data(), 4, 3, 32);
+    EXPECT_TRUE(std::isinf(c[0]) && c[0] > 0) << c[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Nuclei, Prodotto, testing::ValuesIn(nuclei()),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
