@@ -9,6 +9,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef MATRICI_SU_WINE
+namespace {
+
+void sostituisci(std::string& testo, const std::string& da, const std::string& con)
+{
+    for (std::size_t dove = testo.find(da); dove != std::string::npos; dove = testo.find(da, dove + con.size()))
+        testo.replace(dove, da.size(), con);
+}
+
+// What belongs to the platform, and only that: the Windows runtime writes
+// line ends as "\r\n", and the command interpreter's pause writes its own
+// prompt, in the words of its language; with no keyboard, Wine's ends the
+// pause without a line end.
+void comeSuLinux(std::string& testo)
+{
+    sostituisci(testo, "\r\n", "\n");
+    for (const char* invito : {"Press any key to continue... ", "Premere un tasto qualsiasi per continuare... "})
+        sostituisci(testo, invito, "Premi un tasto per continuare . . . \n");
+}
+
+} // namespace
+#endif
+
 Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente)
 {
     int entrata[2], uscita[2], errori[2];
@@ -84,6 +107,10 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente)
         close(daScrivere);
     int stato = 0;
     waitpid(pid, &stato, 0);
+#ifdef MATRICI_SU_WINE
+    comeSuLinux(esito.uscita);
+    comeSuLinux(esito.errori);
+#endif
     if (WIFEXITED(stato))
         esito.stato = WEXITSTATUS(stato);
     else if (WIFSIGNALED(stato))
