@@ -177,3 +177,36 @@ INSTANTIATE_TEST_SUITE_P(Sessioni, Dialogo, testing::ValuesIn(sessioni),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace
+
+// Under Wine the prompts come with the platform's line ends.
+#ifndef MATRICI_SU_WINE
+namespace {
+
+// A driver that answers each prompt only once it has read it: every prompt
+// reaches the pipe before the program waits for its answer.
+TEST(Conversazione, OgniInvitoArrivaPrimaDellAttesa)
+{
+    Interlocutore programma;
+    const std::vector<std::pair<std::string, std::string>> passi = {
+        {"premi invio...", "p\n"},
+        {"Matrice A \n\n Inserisci il numero di righe : = ", "1\n"},
+        {" Inserisci il numero di colonne : = ", "2\n"},
+        {"Matrice B \n\n Inserisci il numero di righe : = ", "2\n"},
+        {" Inserisci il numero di colonne : = ", "1\n"},
+        {"valori separati da spazio.\n\n\t ", "0.625\n"},
+        {" \r\t ", "0.76\n"},
+        {"valori separati da spazio.\n\n\t ", "0.907\n"},
+        {" \r\t ", "0.773\n"},
+        {"dimensione 1 X 1\n\n\t1.15435\n" + MENU, "e\n"},
+        {FINE, ""},
+    };
+    for (const auto& [invito, risposta] : passi) {
+        ASSERT_TRUE(programma.attendi(invito)) << invito;
+        programma.rispondi(risposta);
+    }
+    const Esito esito = programma.fine();
+    EXPECT_EQ(esito.stato, 0);
+}
+
+} // namespace
+#endif

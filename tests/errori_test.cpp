@@ -153,6 +153,21 @@ TEST_P(Casi, FinisceComeDetto)
 INSTANTIATE_TEST_SUITE_P(Tabella, Casi, testing::ValuesIn(casi),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Storage the system will not give: the same answer as for a size too large.
+// (AddressSanitizer needs more address space than such a limit leaves, and
+// Wine runs the program inside a process of its own.)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(MATRICI_SU_WINE)
+TEST(Memoria, InsufficientePerLaMatrice)
+{
+    const Esito esito = esegui("t 20000 20000 e", {}, 300000);
+    EXPECT_EQ(esito.uscita, MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 20000 X 20000\n\n" +
+                                PAUSA + MENU + FINE);
+    EXPECT_EQ(esito.errori,
+              "matrici: una matrice 20000 X 20000 non si puo' creare: memoria insufficiente.\n");
+    EXPECT_EQ(esito.stato, 0);
+}
+#endif
+
 // Rejected tokens scattered before the values of real sessions leave their
 // standard output as it is. Each session is a list of tokens; the menu
 // letters take no junk, since any character is a choice there.

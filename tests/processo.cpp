@@ -32,7 +32,7 @@ void comeSuLinux(std::string& testo)
 } // namespace
 #endif
 
-Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente)
+Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, long limiteKiB)
 {
     int entrata[2], uscita[2], errori[2];
     if (pipe(entrata) || pipe(uscita) || pipe(errori))
@@ -59,10 +59,15 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente)
         env.push_back(voce.data());
     env.push_back(nullptr);
     char programma[] = MATRICI_BIN;
+    char shell[] = "/bin/sh";
+    char opzione[] = "-c";
+    std::string limite = "ulimit -v " + std::to_string(limiteKiB) + " && exec \"$0\"";
     char* argv[] = {programma, nullptr};
+    char* argvLimitato[] = {shell, opzione, limite.data(), programma, nullptr};
 
     pid_t pid = 0;
-    if (posix_spawn(&pid, programma, &azioni, nullptr, argv, env.data()) != 0)
+    if (posix_spawn(&pid, limiteKiB ? shell : programma, &azioni, nullptr,
+                    limiteKiB ? argvLimitato : argv, env.data()) != 0)
         throw std::runtime_error("posix_spawn");
     posix_spawn_file_actions_destroy(&azioni);
     close(entrata[0]);
@@ -115,5 +120,86 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente)
         esito.stato = WEXITSTATUS(stato);
     else if (WIFSIGNALED(stato))
         esito.segnale = WTERMSIG(stato);
+    return esito;
+}
+
+Interlocutore::Interlocutore()
+{
+    int entrata[2], uscita[2];
+    if (pipe(entrata) || pipe(uscita))
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_adddup2(&azioni, entrata[0], 0);
+    posix_spawn_file_actions_adddup2(&azioni, uscita[1], 1);
+    for (int fd : {entrata[0], entrata[1], uscita[0], uscita[1]})
+        posix_spawn_file_actions_addclose(&azioni, fd);
+    char programma[] = MATRICI_BIN;
+    char* argv[] = {programma, nullptr};
+    char term[] = "TERM=xterm";
+    char* env[] = {term, nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programma, &azioni, nullptr, argv, env) != 0)
+        throw std::runtime_error("posix_spawn");
+    posix_spawn_file_actions_destroy(&azioni);
+    pid_ = pid;
+    close(entrata[0]);
+    close(uscita[1]);
+    entrata_ = entrata[1];
+    uscita_ = uscita[0];
+    signal(SIGPIPE, SIG_IGN);
+}
+
+Interlocutore::~Interlocutore()
+{
+    if (entrata_ >= 0)
+        close(entrata_);
+    if (uscita_ >= 0)
+        close(uscita_);
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool Interlocutore::attendi(const std::string& testo)
+{
+    for (int giri = 0; giri < 500; ++giri) {
+        if (letto_.size() >= testo.size() && letto_.compare(letto_.size() - testo.size(), testo.size(), testo) == 0)
+            return true;
+        pollfd attesa{uscita_, POLLIN, 0};
+        if (poll(&attesa, 1, 10) <= 0)
+            continue;
+        char blocco[4096];
+        const auto letti = read(uscita_, blocco, sizeof blocco);
+        if (letti <= 0)
+            return false;
+        letto_.append(blocco, static_cast<std::size_t>(letti));
+    }
+    return false;
+}
+
+void Interlocutore::rispondi(const std::string& testo)
+{
+    (void)!write(entrata_, testo.data(), testo.size());
+}
+
+Esito Interlocutore::fine()
+{
+    close(entrata_);
+    entrata_ = -1;
+    char blocco[4096];
+    for (;;) {
+        const auto letti = read(uscita_, blocco, sizeof blocco);
+        if (letti <= 0)
+            break;
+        letto_.append(blocco, static_cast<std::size_t>(letti));
+    }
+    Esito esito;
+    esito.uscita = letto_;
+    int stato = 0;
+    waitpid(pid_, &stato, 0);
+    pid_ = -1;
+    esito.stato = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
     return esito;
 }

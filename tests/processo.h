@@ -12,4 +12,28 @@ struct Esito {
 };
 
 // `ambiente` replaces the environment; TERM is xterm unless it says otherwise.
-Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente = {});
+// A `limiteKiB` caps the program's address space.
+Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente = {},
+             long limiteKiB = 0);
+
+// The program on pipes, driven a step at a time: each answer is written only
+// once its prompt has been read.
+class Interlocutore {
+public:
+    Interlocutore();
+    ~Interlocutore();
+    Interlocutore(const Interlocutore&) = delete;
+    Interlocutore& operator=(const Interlocutore&) = delete;
+
+    // Waits (up to 5 s) until standard output ends with `testo`.
+    bool attendi(const std::string& testo);
+    void rispondi(const std::string& testo);
+    // Closes standard input and collects the rest.
+    Esito fine();
+
+private:
+    int entrata_ = -1;
+    int uscita_ = -1;
+    int pid_ = -1;
+    std::string letto_;
+};
