@@ -78,6 +78,9 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
     Esito esito;
     std::size_t scritti = 0;
     int daScrivere = entrata[1];
+    // A blocking write of more than the pipe holds would wait for the
+    // program, while the program waits for its output to be read.
+    fcntl(daScrivere, F_SETFL, fcntl(daScrivere, F_GETFL) | O_NONBLOCK);
     if (ingresso.empty()) {
         close(daScrivere);
         daScrivere = -1;
@@ -100,7 +103,7 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
             const auto n = write(daScrivere, ingresso.data() + scritti, ingresso.size() - scritti);
             if (n > 0)
                 scritti += static_cast<std::size_t>(n);
-            if (n < 0 || scritti == ingresso.size()) {
+            if ((n < 0 && errno != EAGAIN && errno != EINTR) || scritti == ingresso.size()) {
                 close(daScrivere);
                 daScrivere = -1;
             }

@@ -205,6 +205,56 @@ void rifiuta(const char* motivo)
 
 constexpr char troppoLungo[] = "il valore e' troppo lungo";
 
+// Reads one value: the longest prefix of `scansione`'s grammar, which
+// `converti` turns into the value, or refuses with the reason it gives.
+template <typename Valore, typename Scansione, typename Converti>
+void leggiValore(Valore& valore, Scansione scansione, const char* atteso, Converti converti)
+{
+    for (;;) {
+        if (!saltaSpazi())
+            inputFinito();
+        std::size_t lunghezza = 0;
+        const Esito esito = trova(scansione, lunghezza);
+        const char* inizioValore = ingresso + inizio;
+        const char* motivo = esito == Esito::troppoLungo ? troppoLungo
+                             : esito == Esito::nessuno   ? atteso
+                                                         : converti(inizioValore, inizioValore + lunghezza, valore);
+        if (!motivo) {
+            inizio += lunghezza;
+            return;
+        }
+        rifiuta(motivo);
+    }
+}
+
+const char* convertiDimensione(const char* p, const char* q, int& dimensione)
+{
+    std::int64_t valore = 0;
+    for (const char* s = segno(*p) ? p + 1 : p; s < q && valore <= INT32_MAX; ++s)
+        valore = valore * 10 + (*s - '0');
+    if (*p == '-' && valore != 0)
+        return "il numero di righe o di colonne deve essere 0 o maggiore";
+    if (valore > INT32_MAX)
+        return "il numero e' troppo grande (al massimo 2147483647)";
+    dimensione = static_cast<int>(valore);
+    return nullptr;
+}
+
+const char* convertiDecimale(const char* p, const char* q, float& numero)
+{
+    float valore = 0;
+    // from_chars takes no leading plus
+    const auto letto = std::from_chars(*p == '+' ? p + 1 : p, q, valore);
+    if (letto.ec == std::errc::result_out_of_range) {
+        // Too small is no fault: such a number becomes 0 or a subnormal.
+        valore = std::strtof(std::string(p, q).c_str(), nullptr);
+        if (std::isinf(valore))
+            return "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
+    }
+    numero = valore;
+    return nullptr;
+}
+
 } // namespace
 
 bool leggiScelta(char& scelta)
@@ -217,68 +267,10 @@ bool leggiScelta(char& scelta)
 
 void leggiDimensione(int& dimensione)
 {
-    for (;;) {
-        if (!saltaSpazi())
-            inputFinito();
-        std::size_t lunghezza = 0;
-        const Esito esito = trova(prefissoIntero, lunghezza);
-        if (esito == Esito::troppoLungo) {
-            rifiuta(troppoLungo);
-            continue;
-        }
-        if (esito == Esito::nessuno) {
-            rifiuta("serve un numero intero, 0 o maggiore");
-            continue;
-        }
-        const char* p = ingresso + inizio;
-        const bool negativo = *p == '-';
-        std::int64_t valore = 0;
-        for (const char* s = p + (segno(*p) ? 1 : 0); s < p + lunghezza && valore <= INT32_MAX; ++s)
-            valore = valore * 10 + (*s - '0');
-        if (negativo && valore != 0) {
-            rifiuta("il numero di righe o di colonne deve essere 0 o maggiore");
-            continue;
-        }
-        if (valore > INT32_MAX) {
-            rifiuta("il numero e' troppo grande (al massimo 2147483647)");
-            continue;
-        }
-        inizio += lunghezza;
-        dimensione = static_cast<int>(valore);
-        return;
-    }
+    leggiValore(dimensione, prefissoIntero, "serve un numero intero, 0 o maggiore", convertiDimensione);
 }
 
 void leggiDecimale(float& numero)
 {
-    for (;;) {
-        if (!saltaSpazi())
-            inputFinito();
-        std::size_t lunghezza = 0;
-        const Esito esito = trova(prefissoDecimale, lunghezza);
-        if (esito == Esito::troppoLungo) {
-            rifiuta(troppoLungo);
-            continue;
-        }
-        if (esito == Esito::nessuno) {
-            rifiuta("serve un numero, per esempio 3, -2.5 o 1e-3");
-            continue;
-        }
-        const char* p = ingresso + inizio;
-        const char* q = p + lunghezza;
-        float valore = 0;
-        // from_chars takes no leading plus
-        const auto letto = std::from_chars(*p == '+' ? p + 1 : p, q, valore);
-        if (letto.ec == std::errc::result_out_of_range) {
-            // Too small is no fault: such a number becomes 0 or a subnormal.
-            valore = std::strtof(std::string(p, q).c_str(), nullptr);
-            if (std::isinf(valore)) {
-                rifiuta("il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)");
-                continue;
-            }
-        }
-        inizio += lunghezza;
-        numero = valore;
-        return;
-    }
+    leggiValore(numero, prefissoDecimale, "serve un numero, per esempio 3, -2.5 o 1e-3", convertiDecimale);
 }

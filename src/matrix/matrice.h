@@ -28,6 +28,11 @@ bool acquisisci(Matrice& matrice, int righeM, int colonneM);
 // Reads every element of the matrix, row by row, each with its echo.
 void caricaMatrice(float* matrice, int righeM, int colonneM);
 
+// The dimensions of an operation's one matrix, read into righe and colonne,
+// and the screen where its elements are typed in.
+void datiDellaMatrice();
+void caricaLaMatrice(float* matrice);
+
 // c (n x p) = a (n x m) times b (m x p). Each cell sums its products in
 // ascending order, adding in double precision and rounding to single at
 // every step.

@@ -7,12 +7,7 @@
 void trasposta()
 {
     scrivi("\n\n\t Conversione di una matrice in una matrice trasposta\n\n");
-    scrivi(" Dati della matrice \n\n");
-    scrivi(" Inserisci il numero di righe : ");
-    leggiDimensione(righe);
-    scrivi("\n\n Inserisci il numero di colonne : = ");
-    leggiDimensione(colonne);
-    scrivi("\n\n Verra' creata una matrice ", righe, " X ", colonne, "\n\n");
+    datiDellaMatrice();
 
     Matrice m;
     if (!acquisisci(m, righe, colonne)) {
@@ -20,10 +15,7 @@ void trasposta()
         return;
     }
     pausa();
-    pulisciSchermo();
-    scrivi("\n\n\tCaricamento dei valori nella matrice ", righe, " X ", colonne, " : \n");
-    scrivi("\n\n per ogni riga inserire ", colonne, " valori separati da spazio.\n\n");
-    caricaMatrice(m.get(), righe, colonne);
+    caricaLaMatrice(m.get());
 
     // Row i of the transpose is column i of the matrix, read top to bottom.
     scrivi("\n\n La matrice trasposta della matrice inserita e' :\n\n");
