@@ -177,6 +177,19 @@ void restoDelTasto(unsigned char primo)
     }
 }
 
+// The terminal's mode and the flag that tells the signal handlers about it
+// change together, with no handler in between.
+void impostaModo(const termios& modo, bool tasto)
+{
+    sigset_t tutti, prima;
+    sigfillset(&tutti);
+    ::sigprocmask(SIG_BLOCK, &tutti, &prima);
+    // TCSANOW, never TCSAFLUSH: keys typed ahead must not be thrown away.
+    ::tcsetattr(0, TCSANOW, &modo);
+    modoTastoAttivo = tasto;
+    ::sigprocmask(SIG_SETMASK, &prima, nullptr);
+}
+
 void leggiTasto()
 {
     if (!capacita().tastiera)
@@ -189,14 +202,11 @@ void leggiTasto()
     // ISIG stays on: Ctrl-C and Ctrl-Z still work during the wait.
     modoTasto.c_cc[VMIN] = 1; // a read returns as soon as one byte is there
     modoTasto.c_cc[VTIME] = 0;
-    modoTastoAttivo = 1;
-    // TCSANOW, never TCSAFLUSH: keys typed ahead must not be thrown away.
-    ::tcsetattr(0, TCSANOW, &modoTasto);
+    impostaModo(modoTasto, true);
     unsigned char primo = 0;
     if (leggiByte(primo, -1))
         restoDelTasto(primo);
-    ::tcsetattr(0, TCSANOW, &modoOriginale);
-    modoTastoAttivo = 0;
+    impostaModo(modoOriginale, false);
 }
 
 } // namespace
