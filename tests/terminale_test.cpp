@@ -197,7 +197,7 @@ TEST(Terminale, CtrlZRestituisceIlTerminaleFinoAlRitorno)
     ASSERT_TRUE(t.attendiSospensione());
     EXPECT_TRUE(modoNormale(t.modo()));
     ASSERT_TRUE(t.attendi(NORMALE));
-    EXPECT_GE(t.schermo().find(NORMALE, finora), finora);
+    EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
     t.continua();
     ASSERT_TRUE(t.attendi(COLORI));
     ASSERT_TRUE(t.attendiModoTasto(true));
