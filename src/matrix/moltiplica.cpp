@@ -57,7 +57,8 @@ void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, floa
     if (tiles && n >= righePiastrella) {
         righe = n / righePiastrella * righePiastrella;
         std::vector<float> pannello(passiPannello * tiles->larghezza);
-        colonne = tiles->calcola(a, b, c, n, m, p, pannello.data());
+        std::vector<double> righeA(righePiastrella * passiPannello);
+        colonne = tiles->calcola(a, b, c, n, m, p, pannello.data(), righeA.data());
     }
     bordo(a, b, c, m, p, 0, righe, colonne, p);
     bordo(a, b, c, m, p, righe, n, 0, p);

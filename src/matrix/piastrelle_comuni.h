@@ -14,8 +14,9 @@ struct Tiles {
     static constexpr std::size_t larghezza = Isa::corsie * V;
 
     // One tile over `passi` steps of the sum: its cells hold the sums so far.
-    static inline void tessera(const float* a, std::size_t m, const float* pannello, std::size_t passi,
-                               float* c, std::size_t p)
+    // `a` holds the tile's rows over these steps, widened: a[r * passi + s].
+    static inline void tessera(const double* a, const float* pannello, std::size_t passi, float* c,
+                               std::size_t p)
     {
         typename Isa::D somme[righePiastrella][V];
         for (std::size_t r = 0; r < righePiastrella; ++r)
@@ -26,7 +27,7 @@ struct Tiles {
             for (std::size_t v = 0; v < V; ++v)
                 b[v] = Isa::carica(pannello + s * larghezza + v * Isa::corsie);
             for (std::size_t r = 0; r < righePiastrella; ++r) {
-                const typename Isa::D x = Isa::ripeti(a[r * m + s]);
+                const typename Isa::D x = Isa::ripeti(a[r * passi + s]);
                 for (std::size_t v = 0; v < V; ++v)
                     somme[r][v] = Isa::arrotonda(Isa::fma(x, b[v], somme[r][v]));
             }
@@ -38,7 +39,7 @@ struct Tiles {
 
     // The tiles from column `inizio` on; returns the column where they end.
     static std::size_t striscia(const float* a, const float* b, float* c, std::size_t n, std::size_t m,
-                                std::size_t p, float* pannello, std::size_t inizio)
+                                std::size_t p, float* pannello, double* righeA, std::size_t inizio)
     {
         const std::size_t righe = n / righePiastrella * righePiastrella;
         const std::size_t colonne = inizio + (p - inizio) / larghezza * larghezza;
@@ -47,8 +48,12 @@ struct Tiles {
             for (std::size_t k = inizio; k < colonne; k += larghezza) {
                 for (std::size_t s = 0; s < passi; ++s)
                     std::memcpy(pannello + s * larghezza, b + (s0 + s) * p + k, larghezza * sizeof(float));
-                for (std::size_t r = 0; r < righe; r += righePiastrella)
-                    tessera(a + r * m + s0, m, pannello, passi, c + r * p + k, p);
+                for (std::size_t r = 0; r < righe; r += righePiastrella) {
+                    for (std::size_t q = 0; q < righePiastrella; ++q)
+                        for (std::size_t s = 0; s < passi; ++s)
+                            righeA[q * passi + s] = a[(r + q) * m + s0 + s];
+                    tessera(righeA, pannello, passi, c + r * p + k, p);
+                }
             }
         }
         return colonne;
@@ -58,10 +63,10 @@ struct Tiles {
 // Wide tiles, then narrow ones for the columns left over.
 template <typename Isa, std::size_t V>
 std::size_t tutte(const float* a, const float* b, float* c, std::size_t n, std::size_t m, std::size_t p,
-                  float* pannello)
+                  float* pannello, double* righeA)
 {
-    const std::size_t fatte = Tiles<Isa, V>::striscia(a, b, c, n, m, p, pannello, 0);
-    return Tiles<Isa, 1>::striscia(a, b, c, n, m, p, pannello, fatte);
+    const std::size_t fatte = Tiles<Isa, V>::striscia(a, b, c, n, m, p, pannello, righeA, 0);
+    return Tiles<Isa, 1>::striscia(a, b, c, n, m, p, pannello, righeA, fatte);
 }
 
 } // namespace
