@@ -32,18 +32,32 @@ void comeSuLinux(std::string& testo)
 } // namespace
 #endif
 
-Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, long limiteKiB)
+namespace {
+
+// The parent's ends of the program's standard streams.
+struct Tubi {
+    pid_t pid = -1;
+    int entrata = -1;
+    int uscita = -1;
+    int errori = -1; // -1: standard error is the test's own
+};
+
+// Starts the program with its standard input and output (and, with
+// `conErrori`, its standard error) on pipes.
+Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0)
 {
-    int entrata[2], uscita[2], errori[2];
-    if (pipe(entrata) || pipe(uscita) || pipe(errori))
+    int entrata[2], uscita[2], errori[2] = {-1, -1};
+    if (pipe(entrata) || pipe(uscita) || (conErrori && pipe(errori)))
         throw std::runtime_error("pipe");
     posix_spawn_file_actions_t azioni;
     posix_spawn_file_actions_init(&azioni);
     posix_spawn_file_actions_adddup2(&azioni, entrata[0], 0);
     posix_spawn_file_actions_adddup2(&azioni, uscita[1], 1);
-    posix_spawn_file_actions_adddup2(&azioni, errori[1], 2);
+    if (conErrori)
+        posix_spawn_file_actions_adddup2(&azioni, errori[1], 2);
     for (int fd : {entrata[0], entrata[1], uscita[0], uscita[1], errori[0], errori[1]})
-        posix_spawn_file_actions_addclose(&azioni, fd);
+        if (fd >= 0)
+            posix_spawn_file_actions_addclose(&azioni, fd);
 
     bool conTerm = false;
     for (const auto& voce : ambiente)
@@ -65,19 +79,30 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
     char* argv[] = {programma, nullptr};
     char* argvLimitato[] = {shell, opzione, limite.data(), programma, nullptr};
 
-    pid_t pid = 0;
-    if (posix_spawn(&pid, limiteKiB ? shell : programma, &azioni, nullptr,
+    Tubi tubi;
+    if (posix_spawn(&tubi.pid, limiteKiB ? shell : programma, &azioni, nullptr,
                     limiteKiB ? argvLimitato : argv, env.data()) != 0)
         throw std::runtime_error("posix_spawn");
     posix_spawn_file_actions_destroy(&azioni);
     close(entrata[0]);
     close(uscita[1]);
-    close(errori[1]);
+    if (conErrori)
+        close(errori[1]);
     signal(SIGPIPE, SIG_IGN);
+    tubi.entrata = entrata[1];
+    tubi.uscita = uscita[0];
+    tubi.errori = errori[0];
+    return tubi;
+}
 
+} // namespace
+
+Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, long limiteKiB)
+{
+    const Tubi tubi = avvia(std::move(ambiente), true, limiteKiB);
     Esito esito;
     std::size_t scritti = 0;
-    int daScrivere = entrata[1];
+    int daScrivere = tubi.entrata;
     // A blocking write of more than the pipe holds would wait for the
     // program, while the program waits for its output to be read.
     fcntl(daScrivere, F_SETFL, fcntl(daScrivere, F_GETFL) | O_NONBLOCK);
@@ -87,7 +112,7 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
     }
     bool apertoOut = true, apertoErr = true;
     while (apertoOut || apertoErr) {
-        pollfd attese[3] = {{uscita[0], POLLIN, 0}, {errori[0], POLLIN, 0}, {daScrivere, POLLOUT, 0}};
+        pollfd attese[3] = {{tubi.uscita, POLLIN, 0}, {tubi.errori, POLLIN, 0}, {daScrivere, POLLOUT, 0}};
         poll(attese, daScrivere >= 0 ? 3 : 2, -1);
         char blocco[65536];
         for (int k = 0; k < 2; ++k) {
@@ -109,12 +134,12 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
             }
         }
     }
-    close(uscita[0]);
-    close(errori[0]);
+    close(tubi.uscita);
+    close(tubi.errori);
     if (daScrivere >= 0)
         close(daScrivere);
     int stato = 0;
-    waitpid(pid, &stato, 0);
+    waitpid(tubi.pid, &stato, 0);
 #ifdef MATRICI_SU_WINE
     comeSuLinux(esito.uscita);
     comeSuLinux(esito.errori);
@@ -128,29 +153,10 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
 
 Interlocutore::Interlocutore()
 {
-    int entrata[2], uscita[2];
-    if (pipe(entrata) || pipe(uscita))
-        throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t azioni;
-    posix_spawn_file_actions_init(&azioni);
-    posix_spawn_file_actions_adddup2(&azioni, entrata[0], 0);
-    posix_spawn_file_actions_adddup2(&azioni, uscita[1], 1);
-    for (int fd : {entrata[0], entrata[1], uscita[0], uscita[1]})
-        posix_spawn_file_actions_addclose(&azioni, fd);
-    char programma[] = MATRICI_BIN;
-    char* argv[] = {programma, nullptr};
-    char term[] = "TERM=xterm";
-    char* env[] = {term, nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, programma, &azioni, nullptr, argv, env) != 0)
-        throw std::runtime_error("posix_spawn");
-    posix_spawn_file_actions_destroy(&azioni);
-    pid_ = pid;
-    close(entrata[0]);
-    close(uscita[1]);
-    entrata_ = entrata[1];
-    uscita_ = uscita[0];
-    signal(SIGPIPE, SIG_IGN);
+    const Tubi tubi = avvia({}, false);
+    pid_ = tubi.pid;
+    entrata_ = tubi.entrata;
+    uscita_ = tubi.uscita;
 }
 
 Interlocutore::~Interlocutore()

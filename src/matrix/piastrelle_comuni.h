@@ -49,6 +49,9 @@ struct Tiles {
                 for (std::size_t s = 0; s < passi; ++s)
                     std::memcpy(pannello + s * larghezza, b + (s0 + s) * p + k, larghezza * sizeof(float));
                 for (std::size_t r = 0; r < righe; r += righePiastrella) {
+                    // Widened again for every strip: keeping them for all strips
+                    // would need the whole block of A in doubles, and this costs
+                    // a few percent of the tile's work.
                     for (std::size_t q = 0; q < righePiastrella; ++q)
                         for (std::size_t s = 0; s < passi; ++s)
                             righeA[q * passi + s] = a[(r + q) * m + s0 + s];
