@@ -35,6 +35,10 @@ const Sessione sessioni[] = {
     {"e_minuscola", "e\n", MENU + FINE},
     {"spazi_e_righe_vuote_prima_della_lettera", "\n\n   \t\n  e\n", MENU + FINE},
     {"fine_input_al_menu_come_E", "", MENU + FINE},
+    // A character of several bytes is one choice: one screen, one pause.
+    {"lettere_di_piu_byte_una_scelta_ciascuna", "\xc3\xa8\n\xe2\x82\xac\n\xf0\x9f\x98\x80\n\xc3\xa8" "e\n",
+     MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU +
+         FINE},
     {"scelte_non_consentite", "x\n7\n?\nQ\ne\n",
      MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU +
          NON_CONSENTITA + MENU + FINE},

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <random>
 
 namespace {
@@ -14,6 +15,7 @@ const std::string FINITO = "matrici: l'input e' finito prima che l'operazione fo
 const std::string INTERO = "serve un numero intero, 0 o maggiore";
 const std::string NUMERO = "serve un numero, per esempio 3, -2.5 o 1e-3";
 const std::string VIRGOLA = "; per i decimali usa il punto \".\" al posto della virgola";
+const std::string ESPONENTE = "dopo la e dell'esponente servono delle cifre, per esempio 1e5";
 const std::string FUORI = "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
 
 std::string scartato(const std::string& token, const std::string& motivo)
@@ -49,7 +51,11 @@ const Rifiuto rifiuti[] = {
     {"niente_inf_ne_nan", "t 1 1 inf nan 4 e", "t 1 1 4 e",
      scartato("inf", NUMERO) + scartato("nan", NUMERO)},
     {"niente_esadecimali", "t 1 2 0x1p3 4 e", "t 1 2 0 4 e", scartato("x1p3", NUMERO)},
-    {"esponente_senza_cifre", "t 1 2 1e+ 4 e", "t 1 2 1 4 e", scartato("e+", NUMERO)},
+    {"esponente_senza_cifre", "t 1 1 1e 4 e", "t 1 1 4 e", scartato("1e", ESPONENTE)},
+    {"esponente_maiuscolo_senza_cifre", "t 1 1 2.5E 4 e", "t 1 1 4 e", scartato("2.5E", ESPONENTE)},
+    {"esponente_con_segno_senza_cifre", "t 1 2 3e+ 4 -4e- 5 e", "t 1 2 4 5 e",
+     scartato("3e+", ESPONENTE) + scartato("-4e-", ESPONENTE)},
+    {"esponente_vuoto_prima_di_una_lettera", "t 1 1 1ex 4 e", "t 1 1 4 e", scartato("1ex", ESPONENTE)},
     {"intero_troppo_grande", "s 2147483648 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e",
      scartato("2147483648", "il numero e' troppo grande (al massimo 2147483647)")},
     {"dimensione_negativa", "s -2 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e",
@@ -166,6 +172,52 @@ TEST(Memoria, InsufficientePerLaMatrice)
               "matrici: una matrice 20000 X 20000 non si puo' creare: memoria insufficiente.\n");
     EXPECT_EQ(esito.stato, 0);
 }
+#endif
+
+// Standard streams the system will not serve: nothing is reported as a
+// success that was not one. (Under Wine these are Windows handles of
+// another kind, and no signal ends a process.)
+#ifndef MATRICI_SU_WINE
+struct CanaleGuasto {
+    const char* nome;
+    Canali canali;
+    std::string uscita;
+    std::string errori;
+    int stato;
+    int segnale;
+};
+
+std::ostream& operator<<(std::ostream& os, const CanaleGuasto& c)
+{
+    return os << c.nome;
+}
+
+using Uscita = Canali::Uscita;
+const std::string NON_SI_SCRIVE = "matrici: non si puo' scrivere lo standard output: ";
+
+const CanaleGuasto guasti[] = {
+    {"uscita_piena", {Uscita::devFull}, "",
+     NON_SI_SCRIVE + "spazio esaurito sul dispositivo (ENOSPC).\n", 1, 0},
+    {"uscita_chiusa", {Uscita::chiusa}, "", NON_SI_SCRIVE + "il canale e' chiuso (EBADF).\n", 1, 0},
+    {"lettore_andato_via", {Uscita::lettoreAndato}, "", "", -1, SIGPIPE},
+    {"ingresso_cartella", {Uscita::tubo, "/"}, MENU,
+     "matrici: non si puo' leggere lo standard input: e' una cartella (EISDIR).\n", 1, 0},
+};
+
+class Guasti : public testing::TestWithParam<CanaleGuasto> {};
+
+TEST_P(Guasti, FinisceConUnErrore)
+{
+    const CanaleGuasto& c = GetParam();
+    const Esito esito = esegui("s 1 1 1 2 e", {}, 0, c.canali);
+    EXPECT_EQ(esito.uscita, c.uscita);
+    EXPECT_EQ(esito.errori, c.errori);
+    EXPECT_EQ(esito.stato, c.stato);
+    EXPECT_EQ(esito.segnale, c.segnale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Guasti, testing::ValuesIn(guasti),
+                         [](const auto& info) { return std::string(info.param.nome); });
 #endif
 
 // Rejected tokens scattered before the values of real sessions leave their

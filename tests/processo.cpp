@@ -44,20 +44,29 @@ struct Tubi {
 
 // Starts the program with its standard input and output (and, with
 // `conErrori`, its standard error) on pipes.
-Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0)
+Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0, Canali canali = {})
 {
+    using Uscita = Canali::Uscita;
     int entrata[2], uscita[2], errori[2] = {-1, -1};
     if (pipe(entrata) || pipe(uscita) || (conErrori && pipe(errori)))
         throw std::runtime_error("pipe");
     posix_spawn_file_actions_t azioni;
     posix_spawn_file_actions_init(&azioni);
-    posix_spawn_file_actions_adddup2(&azioni, entrata[0], 0);
-    posix_spawn_file_actions_adddup2(&azioni, uscita[1], 1);
+    if (canali.entrataDa)
+        posix_spawn_file_actions_addopen(&azioni, 0, canali.entrataDa, O_RDONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&azioni, entrata[0], 0);
+    if (canali.uscita == Uscita::devFull)
+        posix_spawn_file_actions_addopen(&azioni, 1, "/dev/full", O_WRONLY, 0);
+    else if (canali.uscita != Uscita::chiusa)
+        posix_spawn_file_actions_adddup2(&azioni, uscita[1], 1);
     if (conErrori)
         posix_spawn_file_actions_adddup2(&azioni, errori[1], 2);
     for (int fd : {entrata[0], entrata[1], uscita[0], uscita[1], errori[0], errori[1]})
         if (fd >= 0)
             posix_spawn_file_actions_addclose(&azioni, fd);
+    if (canali.uscita == Uscita::chiusa)
+        posix_spawn_file_actions_addclose(&azioni, 1);
 
     bool conTerm = false;
     for (const auto& voce : ambiente)
@@ -86,6 +95,10 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
     posix_spawn_file_actions_destroy(&azioni);
     close(entrata[0]);
     close(uscita[1]);
+    if (canali.uscita == Uscita::lettoreAndato) {
+        close(uscita[0]);
+        uscita[0] = open("/dev/null", O_RDONLY); // reads as already ended
+    }
     if (conErrori)
         close(errori[1]);
     signal(SIGPIPE, SIG_IGN);
@@ -97,9 +110,9 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
 
 } // namespace
 
-Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, long limiteKiB)
+Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, long limiteKiB, Canali canali)
 {
-    const Tubi tubi = avvia(std::move(ambiente), true, limiteKiB);
+    const Tubi tubi = avvia(std::move(ambiente), true, limiteKiB, canali);
     Esito esito;
     std::size_t scritti = 0;
     int daScrivere = tubi.entrata;

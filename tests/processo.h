@@ -11,10 +11,17 @@ struct Esito {
     int segnale = 0;     // the signal that ended it
 };
 
+// Where the program's standard streams are, when not on the test's pipes.
+struct Canali {
+    enum class Uscita { tubo, devFull, chiusa, lettoreAndato };
+    Uscita uscita = Uscita::tubo;
+    const char* entrataDa = nullptr; // a path standard input is opened from
+};
+
 // `ambiente` replaces the environment; TERM is xterm unless it says otherwise.
 // A `limiteKiB` caps the program's address space.
 Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente = {},
-             long limiteKiB = 0);
+             long limiteKiB = 0, Canali canali = {});
 
 // The program on pipes, driven a step at a time: each answer is written only
 // once its prompt has been read.

@@ -10,6 +10,8 @@
 // "." as the decimal point, and the longest prefix that is a number is taken.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 void scrivi(std::string_view testo);
@@ -23,18 +25,37 @@ void scrivi(const Parti&... parti)
     (scrivi(parti), ...);
 }
 
+// Writes out everything collected so far. Output that cannot be written ends
+// the program with status 1 and one line on standard error; a reader that has
+// gone away ends it by SIGPIPE.
 void svuotaUscita();
+
+// The text on the screen's current line, once written out: what came after
+// the last line end or carriage return.
+std::string_view rigaInCorso();
+
+// A system error in the user's words, with its errno name.
+std::string motivo(int errore);
 
 // One line on standard error, after everything written so far.
 void segnala(std::string_view riga);
 
-// Reads the first non-blank character; false when standard input has ended.
+// Where more input comes from: at most `spazio` bytes into `dove`; how many,
+// 0 at the end of input, -1 on an error that errno tells. Standard input
+// itself unless another is given (a line editor at a terminal); whoever gives
+// one shows what has been written before it waits.
+using Sorgente = long (*)(char* dove, std::size_t spazio);
+void leggiDa(Sorgente sorgente);
+
+// Reads the first non-blank character, a whole UTF-8 character where one
+// starts there (its first byte in `scelta`); false when standard input has
+// ended.
 bool leggiScelta(char& scelta);
 
 // Read a count of rows or columns (0 or more) and a real number. A token that
 // is not a value of the right kind is skipped with one line on standard error,
-// and the read starts again. When standard input ends, the program ends with
-// status 1.
+// and the read starts again. When standard input ends, or cannot be read, the
+// program ends with status 1.
 void leggiDimensione(int& dimensione);
 void leggiDecimale(float& numero);
 

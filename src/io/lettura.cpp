@@ -24,15 +24,33 @@ std::size_t inizio = 0;   // first byte not yet taken
 std::size_t occupati = 0; // end of what has been read
 bool esaurito = false;    // standard input has ended
 
-bool inputPronto()
+// Standard input itself. Whatever is on the screen so far must be seen
+// before the program waits.
+long leggiStandard(char* dove, std::size_t spazio)
 {
 #ifdef _WIN32
-    return false;
+    svuotaUscita();
 #else
     pollfd attesa{0, POLLIN, 0};
-    return ::poll(&attesa, 1, 0) > 0;
+    if (::poll(&attesa, 1, 0) <= 0)
+        svuotaUscita();
 #endif
+    for (;;) {
+        const auto letti = ::read(0, dove, static_cast<unsigned>(spazio));
+        if (letti < 0 && errno == EINTR)
+            continue;
+#ifndef _WIN32
+        if (letti < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // Someone else made the channel non-blocking: wait for input.
+            ::poll(&attesa, 1, -1);
+            continue;
+        }
+#endif
+        return letti;
+    }
 }
+
+Sorgente sorgente = leggiStandard;
 
 // Reads more input behind what is still buffered; false once input has ended.
 bool riempi()
@@ -42,20 +60,17 @@ bool riempi()
     std::memmove(ingresso, ingresso + inizio, occupati - inizio);
     occupati -= inizio;
     inizio = 0;
-    // Whatever is on the screen so far must be seen before the program waits.
-    if (!inputPronto())
-        svuotaUscita();
-    for (;;) {
-        const auto letti = ::read(0, ingresso + occupati, static_cast<unsigned>(capienza - occupati));
-        if (letti < 0 && errno == EINTR)
-            continue;
-        if (letti <= 0) {
-            esaurito = true;
-            return false;
-        }
-        occupati += static_cast<std::size_t>(letti);
-        return true;
+    const long letti = sorgente(ingresso + occupati, capienza - occupati);
+    if (letti < 0) {
+        segnala("non si puo' leggere lo standard input: " + motivo(errno) + ".");
+        termina(1);
     }
+    if (letti == 0) {
+        esaurito = true;
+        return false;
+    }
+    occupati += static_cast<std::size_t>(letti);
+    return true;
 }
 
 bool spazio(char c)
@@ -92,6 +107,7 @@ bool saltaSpazi()
 struct Prefisso {
     std::size_t lunghezza;
     bool aperto;
+    bool malformato = false; // a number that cannot be read as one: refused whole
 };
 
 // [+-]digits
@@ -106,7 +122,8 @@ Prefisso prefissoIntero(const char* p, const char* q)
     return {s > cifre ? static_cast<std::size_t>(s - p) : 0, s == q};
 }
 
-// [+-](digits[.digits*] | .digits)([eE][+-]digits)
+// [+-](digits[.digits*] | .digits)([eE][+-]digits). An exponent marker with
+// no digit after it spoils the whole number: "1e" is no 1 followed by an "e".
 Prefisso prefissoDecimale(const char* p, const char* q)
 {
     const char* s = p;
@@ -132,13 +149,14 @@ Prefisso prefissoDecimale(const char* p, const char* q)
         const char* esponente = s;
         while (s < q && cifra(*s))
             ++s;
-        if (s > esponente)
-            lunghezza = static_cast<std::size_t>(s - p);
+        if (s == esponente)
+            return {0, s == q, true};
+        lunghezza = static_cast<std::size_t>(s - p);
     }
     return {lunghezza, s == q};
 }
 
-enum class Esito { numero, nessuno, troppoLungo };
+enum class Esito { numero, nessuno, malformato, troppoLungo };
 
 // Takes nothing yet: finds the number at the start of the buffered input,
 // reading more until the number is known to end. `lunghezza` is its length.
@@ -149,7 +167,9 @@ Esito trova(Scansione scansione, std::size_t& lunghezza)
         const Prefisso trovato = scansione(ingresso + inizio, ingresso + occupati);
         lunghezza = trovato.lunghezza;
         if (!trovato.aperto || esaurito)
-            return lunghezza > 0 ? Esito::numero : Esito::nessuno;
+            return trovato.malformato ? Esito::malformato
+                   : lunghezza > 0    ? Esito::numero
+                                      : Esito::nessuno;
         if (occupati - inizio == capienza)
             return Esito::troppoLungo;
         riempi();
@@ -204,6 +224,7 @@ void rifiuta(const char* motivo)
 }
 
 constexpr char troppoLungo[] = "il valore e' troppo lungo";
+constexpr char esponenteVuoto[] = "dopo la e dell'esponente servono delle cifre, per esempio 1e5";
 
 // Reads one value: the longest prefix of `scansione`'s grammar, which
 // `converti` turns into the value, or refuses with the reason it gives.
@@ -216,14 +237,15 @@ void leggiValore(Valore& valore, Scansione scansione, const char* atteso, Conver
         std::size_t lunghezza = 0;
         const Esito esito = trova(scansione, lunghezza);
         const char* inizioValore = ingresso + inizio;
-        const char* motivo = esito == Esito::troppoLungo ? troppoLungo
-                             : esito == Esito::nessuno   ? atteso
-                                                         : converti(inizioValore, inizioValore + lunghezza, valore);
-        if (!motivo) {
+        const char* perche = esito == Esito::troppoLungo  ? troppoLungo
+                             : esito == Esito::nessuno    ? atteso
+                             : esito == Esito::malformato ? esponenteVuoto
+                                                          : converti(inizioValore, inizioValore + lunghezza, valore);
+        if (!perche) {
             inizio += lunghezza;
             return;
         }
-        rifiuta(motivo);
+        rifiuta(perche);
     }
 }
 
@@ -257,11 +279,22 @@ const char* convertiDecimale(const char* p, const char* q, float& numero)
 
 } // namespace
 
+void leggiDa(Sorgente nuova)
+{
+    sorgente = nuova;
+}
+
 bool leggiScelta(char& scelta)
 {
     if (!saltaSpazi())
         return false;
-    scelta = ingresso[inizio++];
+    const auto primo = static_cast<unsigned char>(ingresso[inizio++]);
+    scelta = static_cast<char>(primo);
+    // The rest of a UTF-8 character belongs to the same choice.
+    int seguiti = primo < 0xC2 || primo > 0xF4 ? 0 : primo >= 0xF0 ? 3 : primo >= 0xE0 ? 2 : 1;
+    while (seguiti-- > 0 && (inizio < occupati || riempi()) &&
+           (static_cast<unsigned char>(ingresso[inizio]) & 0xC0) == 0x80)
+        ++inizio;
     return true;
 }
 

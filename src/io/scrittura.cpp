@@ -1,7 +1,9 @@
 #include "io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,6 +12,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -21,14 +24,59 @@ constexpr std::size_t capienza = 1 << 18;
 char uscita[capienza];
 std::size_t usati = 0;
 
+// What stands on the screen's current line: the text written since the last
+// line end or carriage return, up to a prompt's length.
+constexpr std::size_t rigaMassima = 256;
+char rigaSchermo[rigaMassima];
+std::size_t lunghezzaRiga = 0;
+
+void ricordaRiga(const char* dati, std::size_t quanti)
+{
+    std::size_t inizio = quanti;
+    while (inizio > 0 && dati[inizio - 1] != '\n' && dati[inizio - 1] != '\r')
+        --inizio;
+    if (inizio > 0)
+        lunghezzaRiga = 0;
+    const std::size_t nuovi = std::min(quanti - inizio, rigaMassima - lunghezzaRiga);
+    std::memcpy(rigaSchermo + lunghezzaRiga, dati + inizio, nuovi);
+    lunghezzaRiga += nuovi;
+}
+
+// Output that cannot be written ends the program: nothing it writes later
+// could reach the user either. A reader that has gone away ends it as such
+// readers are used to, by SIGPIPE.
+[[noreturn]] void uscitaPersa(int errore)
+{
+    usati = 0;
+    if (errore == EPIPE) {
+#ifdef SIGPIPE
+        std::signal(SIGPIPE, SIG_DFL);
+        std::raise(SIGPIPE);
+#endif
+        std::exit(1);
+    }
+    segnala("non si puo' scrivere lo standard output: " + motivo(errore) + ".");
+    std::exit(1);
+}
+
 void scriviTutto(const char* dati, std::size_t quanti)
 {
+    if (quanti > 0)
+        ricordaRiga(dati, quanti);
     while (quanti > 0) {
         const auto scritti = ::write(1, dati, static_cast<unsigned>(quanti));
         if (scritti < 0 && errno == EINTR)
             continue;
+#ifndef _WIN32
+        if (scritti < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // Someone else made the channel non-blocking: wait for room.
+            pollfd attesa{1, POLLOUT, 0};
+            ::poll(&attesa, 1, -1);
+            continue;
+        }
+#endif
         if (scritti <= 0)
-            return; // nobody is reading any more: the rest is lost
+            uscitaPersa(scritti < 0 ? errno : EIO);
         dati += scritti;
         quanti -= static_cast<std::size_t>(scritti);
     }
@@ -51,8 +99,14 @@ void aggiungi(const char* dati, std::size_t quanti)
 
 void svuotaUscita()
 {
-    scriviTutto(uscita, usati);
+    const std::size_t quanti = usati;
     usati = 0;
+    scriviTutto(uscita, quanti);
+}
+
+std::string_view rigaInCorso()
+{
+    return {rigaSchermo, lunghezzaRiga};
 }
 
 void scrivi(std::string_view testo)
@@ -77,6 +131,8 @@ void scrivi(float numero)
     aggiungi(cifre, static_cast<std::size_t>(fatto.ptr - cifre));
 }
 
+// A standard error that cannot be written is let be: there is nowhere left
+// to say so.
 void segnala(std::string_view riga)
 {
     svuotaUscita();
