@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <utmp.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,7 +27,7 @@ int rimasti(Orologio::time_point scadenza)
 // The session leader on the terminal: starts the program in a process group
 // of its own in the foreground, reports when it stops or ends, and lets it go
 // on when told.
-[[noreturn]] void shell(std::vector<std::string>& ambiente, bool uscitaAltrove, int eventi,
+[[noreturn]] void shell(std::vector<std::string>& ambiente, const std::string& uscitaVerso, int eventi,
                         int comandi)
 {
     const pid_t job = fork();
@@ -37,10 +38,10 @@ int rimasti(Orologio::time_point scadenza)
         setpgid(0, 0);
         tcsetpgrp(0, getpid());
         signal(SIGTTOU, SIG_DFL);
-        if (uscitaAltrove) {
-            const int nulla = open("/dev/null", O_WRONLY);
-            dup2(nulla, 1);
-            close(nulla);
+        if (!uscitaVerso.empty()) {
+            const int file = open(uscitaVerso.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(file, 1);
+            close(file);
         }
         std::vector<char*> env;
         for (auto& voce : ambiente)
@@ -74,7 +75,7 @@ int rimasti(Orologio::time_point scadenza)
 
 } // namespace
 
-Terminale::Terminale(std::vector<std::string> ambiente, bool uscitaAltrove)
+Terminale::Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso)
 {
     for (const char* nome : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
         if (const char* valore = getenv(nome))
@@ -83,14 +84,23 @@ Terminale::Terminale(std::vector<std::string> ambiente, bool uscitaAltrove)
     if (pipe(versoTest) || pipe(versoShell))
         throw std::runtime_error("pipe");
     winsize dimensioni{24, 80, 0, 0};
-    shell_ = forkpty(&master_, nullptr, nullptr, &dimensioni);
+    int slave = -1;
+    if (openpty(&master_, &slave, nullptr, nullptr, &dimensioni) != 0)
+        throw std::runtime_error("openpty");
+    tcgetattr(slave, &iniziale_); // before the program can change it
+    shell_ = fork();
     if (shell_ < 0)
-        throw std::runtime_error("forkpty");
+        throw std::runtime_error("fork");
     if (shell_ == 0) {
+        close(master_);
+        if (login_tty(slave) != 0)
+            _exit(1);
         close(versoTest[0]);
         close(versoShell[1]);
-        shell(ambiente, uscitaAltrove, versoTest[1], versoShell[0]);
+        shell(ambiente, uscitaVerso, versoTest[1], versoShell[0]);
     }
+    close(slave);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
     close(versoTest[1]);
     close(versoShell[0]);
     eventi_ = versoTest[0];
@@ -108,9 +118,24 @@ Terminale::~Terminale()
             close(fd);
 }
 
+// A paste longer than the terminal's input queue goes in as the program
+// takes it; meanwhile its echo is drained, or both would wait on each other.
 void Terminale::digita(std::string_view tasti)
 {
-    (void)!write(master_, tasti.data(), tasti.size());
+    while (!tasti.empty()) {
+        pollfd attese[2] = {{master_, POLLOUT, 0}, {master_, POLLIN, 0}};
+        if (poll(attese, 2, 5000) <= 0)
+            return;
+        if (attese[1].revents & POLLIN)
+            leggi(0);
+        if (attese[0].revents & POLLOUT) {
+            const auto scritti = write(master_, tasti.data(), tasti.size());
+            if (scritti < 0 && errno != EAGAIN && errno != EINTR)
+                return;
+            if (scritti > 0)
+                tasti.remove_prefix(static_cast<std::size_t>(scritti));
+        }
+    }
 }
 
 void Terminale::leggi(int millisecondi)
@@ -118,7 +143,7 @@ void Terminale::leggi(int millisecondi)
     pollfd attesa{master_, POLLIN, 0};
     if (poll(&attesa, 1, millisecondi) <= 0)
         return;
-    char blocco[4096];
+    char blocco[65536];
     const auto letti = read(master_, blocco, sizeof blocco);
     if (letti > 0)
         schermo_.append(blocco, static_cast<std::size_t>(letti));
@@ -146,12 +171,37 @@ termios Terminale::modo() const
     return attuale;
 }
 
+// Both the key wait and the line editor turn off the line discipline and the
+// echo; the editor alone turns off IEXTEN too, which the key wait leaves as
+// the terminal had it (on, for a new pseudo-terminal).
+bool Terminale::inModoTasto() const
+{
+    const tcflag_t l = modo().c_lflag;
+    return (l & (ICANON | ECHO)) == 0 && (l & IEXTEN);
+}
+
+bool Terminale::inModoRiga() const
+{
+    return (modo().c_lflag & (ICANON | ECHO | IEXTEN)) == 0;
+}
+
+bool Terminale::attendiModoRiga(int millisecondi)
+{
+    const auto scadenza = Orologio::now() + std::chrono::milliseconds(millisecondi);
+    for (;;) {
+        if (inModoRiga())
+            return true;
+        if (rimasti(scadenza) == 0)
+            return false;
+        leggi(10);
+    }
+}
+
 bool Terminale::attendiModoTasto(bool tasto, int millisecondi)
 {
     const auto scadenza = Orologio::now() + std::chrono::milliseconds(millisecondi);
     for (;;) {
-        const bool attivo = (modo().c_lflag & (ICANON | ECHO)) == 0;
-        if (attivo == tasto)
+        if (inModoTasto() == tasto)
             return true;
         if (rimasti(scadenza) == 0)
             return false;

@@ -9,9 +9,9 @@
 
 class Terminale {
 public:
-    // `ambiente` is the whole environment. With `uscitaAltrove` standard
-    // output goes to /dev/null and only standard input is the terminal.
-    explicit Terminale(std::vector<std::string> ambiente, bool uscitaAltrove = false);
+    // `ambiente` is the whole environment. With `uscitaVerso` standard
+    // output goes to that file and only standard input is the terminal.
+    explicit Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso = "");
     ~Terminale();
     Terminale(const Terminale&) = delete;
     Terminale& operator=(const Terminale&) = delete;
@@ -23,8 +23,12 @@ public:
     const std::string& schermo() const { return schermo_; }
 
     termios modo() const;
+    // The mode of the new terminal, before the program started.
+    const termios& modoIniziale() const { return iniziale_; }
     // Waits until the terminal is (or is no longer) in the key-wait mode.
     bool attendiModoTasto(bool tasto, int millisecondi = 5000);
+    // Waits until the line editor is reading a line.
+    bool attendiModoRiga(int millisecondi = 5000);
 
     // Waits until the job stops; then lets it go on.
     bool attendiSospensione(int millisecondi = 5000);
@@ -33,6 +37,8 @@ public:
     int attendiFine(int millisecondi = 5000);
 
 private:
+    bool inModoTasto() const;
+    bool inModoRiga() const;
     void leggi(int millisecondi);
     std::string evento(int millisecondi);
 
@@ -42,4 +48,5 @@ private:
     int shell_ = -1;
     std::string schermo_;
     std::size_t visto_ = 0;
+    termios iniziale_{};
 };

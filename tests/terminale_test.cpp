@@ -145,7 +145,7 @@ TEST_P(CtrlC, RipristinaIlTerminale)
 {
     Terminale t(XTERM);
     ASSERT_TRUE(t.attendi(INVITO_MENU));
-    const termios prima = t.modo();
+    const termios prima = t.modoIniziale();
     t.digita("s 1 1\n");
     ASSERT_TRUE(t.attendi(PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
@@ -237,7 +237,7 @@ TEST(Terminale, TermDumbNessunaSequenza)
 
 TEST(Terminale, ConLUscitaAltroveAttendeAncoraITasti)
 {
-    Terminale t(XTERM, true);
+    Terminale t(XTERM, "/dev/null");
     t.digita("s 1 1\n");
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("k");

@@ -33,6 +33,9 @@ void svuotaUscita();
 // The text on the screen's current line, once written out: what came after
 // the last line end or carriage return.
 std::string_view rigaInCorso();
+// The cursor has gone to a new line by other means (the Enter of a typed
+// line).
+void nuovaRiga();
 
 // A system error in the user's words, with its errno name.
 std::string motivo(int errore);

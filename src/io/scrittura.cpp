@@ -109,6 +109,11 @@ std::string_view rigaInCorso()
     return {rigaSchermo, lunghezzaRiga};
 }
 
+void nuovaRiga()
+{
+    lunghezzaRiga = 0;
+}
+
 void scrivi(std::string_view testo)
 {
     aggiungi(testo.data(), testo.size());
@@ -140,6 +145,7 @@ void segnala(std::string_view riga)
     testo += riga;
     testo += '\n';
     (void)!::write(2, testo.data(), static_cast<unsigned>(testo.size()));
+    nuovaRiga();
 }
 
 void termina(int stato)

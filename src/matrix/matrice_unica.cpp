@@ -3,7 +3,7 @@
 #include "matrice.h"
 
 #include "../io/io.h"
-#include "../menu/console.h"
+#include "../console/console.h"
 
 void datiDellaMatrice()
 {

@@ -2,7 +2,7 @@
 #include "matrici.h"
 
 #include "../io/io.h"
-#include "../menu/console.h"
+#include "../console/console.h"
 
 void prodottoK()
 {

@@ -1,7 +1,7 @@
 // The program's entry and its menu loop.
 #include "../io/io.h"
 #include "../matrix/matrici.h"
-#include "console.h"
+#include "../console/console.h"
 
 char scelta = 0;
 

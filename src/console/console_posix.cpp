@@ -7,10 +7,12 @@
 //   ESC [ 0 m            the terminal's default colours, on every way out
 //
 // Key waits need standard input to be a terminal; through a pipe there is
-// no keyboard, and they do not wait. The terminal is put in the key-wait mode
-// only inside leggiTasto, and every way out of the program (exit, a signal
-// that ends it, Ctrl-Z) gives it back as it was found.
+// no keyboard, and they do not wait. With standard output a terminal too,
+// typed lines are read through a line editor (riga_posix.cpp). The terminal
+// changes mode only through impostaModo, and every way out of the program
+// (exit, a signal that ends it, Ctrl-Z) gives it back as it was found.
 #include "console.h"
+#include "terminale.h"
 
 #include "../io/io.h"
 
@@ -38,13 +40,15 @@ struct Capacita {
     bool sequenze; // escape sequences reach a terminal that understands them
     bool colori;
     bool tastiera; // standard input is a terminal: key waits wait
+    bool editor;   // and so is standard output: lines are edited
 };
 
 // Read by the signal handlers.
 volatile std::sig_atomic_t coloriImpostati = 0;
-volatile std::sig_atomic_t modoTastoAttivo = 0;
+volatile std::sig_atomic_t modoCambiato = 0; // the terminal may not be in modoOriginale
 termios modoOriginale;
 termios modoTasto;
+termios modoSospeso; // the mode a stop interrupted, given back when it goes on
 
 void scriviSubito(const char* sequenza)
 {
@@ -54,7 +58,7 @@ void scriviSubito(const char* sequenza)
 // Only async-signal-safe calls: it runs in the signal handlers too.
 void ripristinaTerminale()
 {
-    if (modoTastoAttivo)
+    if (modoCambiato)
         ::tcsetattr(0, TCSANOW, &modoOriginale);
     if (coloriImpostati)
         scriviSubito(sequenzaNormale);
@@ -83,6 +87,8 @@ void allaTerminazione(int segnale)
 void allaSospensione(int)
 {
     const int errnoSalvato = errno;
+    if (modoCambiato)
+        ::tcgetattr(0, &modoSospeso); // the key wait's or the editor's
     ripristinaTerminale();
     std::signal(SIGTSTP, SIG_DFL);
     std::raise(SIGTSTP);
@@ -93,8 +99,8 @@ void allaSospensione(int)
     installa(SIGTSTP, allaSospensione);
     if (coloriImpostati)
         scriviSubito(sequenzaColori);
-    if (modoTastoAttivo)
-        ::tcsetattr(0, TCSANOW, &modoTasto);
+    if (modoCambiato)
+        ::tcsetattr(0, TCSANOW, &modoSospeso);
     errno = errnoSalvato;
 }
 
@@ -120,7 +126,20 @@ Capacita decidi()
     Capacita capacita{};
     capacita.sequenze = ::isatty(1) && term && *term && std::strcmp(term, "dumb") != 0;
     capacita.colori = capacita.sequenze && !(noColor && *noColor);
-    capacita.tastiera = ::isatty(0);
+    capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modoOriginale) == 0;
+    capacita.editor = capacita.tastiera && capacita.sequenze;
+    if (capacita.tastiera) {
+        modoTasto = modoOriginale;
+        modoTasto.c_lflag &= ~ICANON; // the key arrives without Enter
+        modoTasto.c_lflag &= ~ECHO;   // and is not shown
+        // ISIG stays on: Ctrl-C and Ctrl-Z still work during the wait.
+        modoTasto.c_cc[VMIN] = 1; // a read returns as soon as one byte is there
+        modoTasto.c_cc[VTIME] = 0;
+    }
+    if (capacita.editor) {
+        preparaRiga();
+        leggiDa(leggiRiga);
+    }
     if (capacita.sequenze || capacita.tastiera) {
         std::atexit(allUscita);
         for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
@@ -177,39 +196,34 @@ void restoDelTasto(unsigned char primo)
     }
 }
 
+void leggiTasto()
+{
+    if (!capacita().tastiera)
+        return;
+    impostaModo(Modo::tasto);
+    unsigned char primo = 0;
+    if (leggiByte(primo, -1))
+        restoDelTasto(primo);
+    impostaModo(Modo::originale);
+}
+
+} // namespace
+
 // The terminal's mode and the flag that tells the signal handlers about it
 // change together, with no handler in between.
-void impostaModo(const termios& modo, bool tasto)
+void impostaModo(Modo modo)
 {
     sigset_t tutti, prima;
     sigfillset(&tutti);
     ::sigprocmask(SIG_BLOCK, &tutti, &prima);
     // TCSANOW, never TCSAFLUSH: keys typed ahead must not be thrown away.
-    ::tcsetattr(0, TCSANOW, &modo);
-    modoTastoAttivo = tasto;
+    // Back from the editor, the mode it leaves behind is not quite the one
+    // it found: the original is set again.
+    if (modo != Modo::riga)
+        ::tcsetattr(0, TCSANOW, modo == Modo::tasto ? &modoTasto : &modoOriginale);
+    modoCambiato = modo != Modo::originale;
     ::sigprocmask(SIG_SETMASK, &prima, nullptr);
 }
-
-void leggiTasto()
-{
-    if (!capacita().tastiera)
-        return;
-    if (::tcgetattr(0, &modoOriginale) != 0)
-        return;
-    modoTasto = modoOriginale;
-    modoTasto.c_lflag &= ~ICANON; // the key arrives without Enter
-    modoTasto.c_lflag &= ~ECHO;   // and is not shown
-    // ISIG stays on: Ctrl-C and Ctrl-Z still work during the wait.
-    modoTasto.c_cc[VMIN] = 1; // a read returns as soon as one byte is there
-    modoTasto.c_cc[VTIME] = 0;
-    impostaModo(modoTasto, true);
-    unsigned char primo = 0;
-    if (leggiByte(primo, -1))
-        restoDelTasto(primo);
-    impostaModo(modoOriginale, false);
-}
-
-} // namespace
 
 void impostaColori()
 {

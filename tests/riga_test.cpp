@@ -1,0 +1,208 @@
+// Typed lines at a real (pseudo-)terminal go through the line editor: no
+// length limit, editing keys, recall of earlier lines; and every manner of
+// the terminal still holds while a line is being edited.
+#include "processo.h"
+#include "terminale.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string NORMALE = "\033[0m";
+const std::string COLORI = "\033[94;47m";
+const std::string INVITO_MENU = "premi invio...";
+const std::string PAUSA = "Premi un tasto per continuare . . . ";
+const std::string RIGHE = " Inserisci il numero di righe : ";
+const std::string COLONNE = " Inserisci il numero di colonne : = ";
+
+// No HOME: no configuration file of the user's changes the keys.
+const std::vector<std::string> AMBIENTE = {"TERM=xterm", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8",
+                                           "HOME=/nonexistent"};
+
+// Types a line once its prompt is on the screen and the editor reads.
+void rispondi(Terminale& t, const std::string& invito, const std::string& tasti)
+{
+    ASSERT_TRUE(t.attendi(invito));
+    ASSERT_TRUE(t.attendiModoRiga());
+    t.digita(tasti);
+}
+
+void chiudiConE(Terminale& t)
+{
+    rispondi(t, INVITO_MENU, "e\n");
+    ASSERT_TRUE(t.attendi("Fine del programma"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("q");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+}
+
+TEST(Riga, UnaRigaIncollataArrivaTutta)
+{
+    constexpr int valori = 3000;
+    std::string riga, risultato;
+    for (int k = 0; k < valori; ++k) {
+        const std::string valore = std::to_string(100000 + 7 * k);
+        riga += valore + " ";
+        risultato += "\t " + valore + "\r\n";
+    }
+    ASSERT_GT(riga.size(), 20000u);
+    Terminale t(AMBIENTE);
+    rispondi(t, INVITO_MENU, "t\n");
+    rispondi(t, RIGHE, "1\n");
+    rispondi(t, COLONNE, std::to_string(valori) + "\n");
+    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    rispondi(t, "valori separati da spazio.", riga + "\n");
+    ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :\r\n\r\n" + risultato, 30000));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    chiudiConE(t);
+}
+
+// Each key edits one of the four dimensions of a product that cannot be
+// formed, whose screen then shows all four. A line that holds two of them
+// leaves the next prompt without a line of its own.
+struct Modifica {
+    const char* nome;
+    std::string righeA, colonneA, righeB, colonneB;
+    std::string matriceA, matriceB;
+};
+
+std::ostream& operator<<(std::ostream& os, const Modifica& m)
+{
+    return os << m.nome;
+}
+
+const Modifica modifiche[] = {
+    {"freccia_sinistra_e_una_cifra", "12\033[D3\n", "4\n", "5\n", "6\n", "132 X 4", "5 X 6"},
+    {"backspace", "1\n", "45\x7f\n", "5\n", "6\n", "1 X 4", "5 X 6"},
+    {"canc", "1\n", "2\n", "385\033[D\033[D\033[3~\n", "6\n", "1 X 2", "35 X 6"},
+    {"inizio_e_fine_riga", "1\n", "2\n", "3\n", "23\033[H1\033[F4\n", "1 X 2", "3 X 1234"},
+    {"ctrl_u_cancella_la_riga", "1\n", "2\n", "99\x15" "7\n", "6\n", "1 X 2", "7 X 6"},
+    {"ctrl_w_cancella_la_parola", "1\n", "2\n", "7 45\x17" "6\n", "", "1 X 2", "7 X 6"},
+    {"freccia_su_richiama_le_righe", "132\n", "4\n", "7\n", "\033[A\033[A\033[A\n", "132 X 4", "7 X 132"},
+    {"tab_tra_due_valori", "1\t2\n", "", "3\n", "4\n", "1 X 2", "3 X 4"},
+    {"lettera_accentata_come_un_carattere", "1\n", "2\n", "3\n", "6\xc3\xa8\x7f\n", "1 X 2", "3 X 6"},
+};
+
+class Modifiche : public testing::TestWithParam<Modifica> {};
+
+TEST_P(Modifiche, CambianoLaDimensioneComeDetto)
+{
+    const Modifica& m = GetParam();
+    Terminale t(AMBIENTE);
+    rispondi(t, INVITO_MENU, "p\n");
+    rispondi(t, RIGHE, m.righeA);
+    if (!m.colonneA.empty())
+        rispondi(t, COLONNE, m.colonneA);
+    rispondi(t, RIGHE, m.righeB);
+    if (!m.colonneB.empty())
+        rispondi(t, COLONNE, m.colonneB);
+    ASSERT_TRUE(t.attendi("\tIl numero delle colonne della matrice A " + m.matriceA + "\r\n"));
+    ASSERT_TRUE(t.attendi("\tdella matrice B " + m.matriceB + "\r\n"));
+    EXPECT_EQ(t.schermo().find("scartato"), std::string::npos);
+    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    chiudiConE(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasti, Modifiche, testing::ValuesIn(modifiche),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST(Riga, CtrlDAlMenuComeE)
+{
+    Terminale t(AMBIENTE);
+    rispondi(t, INVITO_MENU, "\x04");
+    ASSERT_TRUE(t.attendi("Fine del programma"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("q");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+}
+
+TEST(Riga, CtrlCMentreSiScriveRipristinaIlTerminale)
+{
+    Terminale t(AMBIENTE);
+    rispondi(t, INVITO_MENU, "s 1");
+    ASSERT_TRUE(t.attendi("s 1"));
+    const std::size_t finora = t.schermo().size();
+    t.digita("\x03");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFSIGNALED(stato));
+    EXPECT_EQ(WTERMSIG(stato), SIGINT);
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+    EXPECT_EQ(t.modo().c_iflag, t.modoIniziale().c_iflag);
+    EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
+}
+
+TEST(Riga, CtrlZMentreSiScriveEPoiSiRiprende)
+{
+    Terminale t(AMBIENTE);
+    rispondi(t, INVITO_MENU, "s\n");
+    rispondi(t, " Inserisci il numero di righe : = ", "1");
+    ASSERT_TRUE(t.attendi("1"));
+    const std::size_t finora = t.schermo().size();
+    t.digita("\x1a");
+    ASSERT_TRUE(t.attendiSospensione());
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+    ASSERT_TRUE(t.attendi(NORMALE));
+    EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
+    t.continua();
+    ASSERT_TRUE(t.attendi(COLORI));
+    ASSERT_TRUE(t.attendiModoRiga());
+    t.digita("2\n"); // the line still holds the 1 typed before the stop
+    rispondi(t, COLONNE, "3\n");
+    ASSERT_TRUE(t.attendi("Verranno create due matrici 12 X 3"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("\x03");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFSIGNALED(stato));
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+}
+
+// With standard output elsewhere there is no editor: the file holds the
+// piped transcript of the same keys, and no echo.
+TEST(Riga, ConLUscitaInUnFileIlTestoDellaPipe)
+{
+    char nome[] = "/tmp/matrici-uscita-XXXXXX";
+    const int fd = mkstemp(nome);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    {
+        Terminale t(AMBIENTE, nome);
+        t.digita("s 1 1\n");
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        t.digita("k");
+        ASSERT_TRUE(t.attendiModoTasto(false));
+        t.digita("1 2\n");
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        t.digita("k");
+        ASSERT_TRUE(t.attendiModoTasto(false));
+        t.digita("e\n");
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        t.digita("k");
+        const int stato = t.attendiFine();
+        ASSERT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), 0);
+    }
+    std::ifstream file(nome, std::ios::binary);
+    std::stringstream contenuto;
+    contenuto << file.rdbuf();
+    std::remove(nome);
+    EXPECT_EQ(contenuto.str(), esegui("s 1 1\n1 2\ne\n", {"TERM=xterm"}).uscita);
+}
+
+} // namespace
