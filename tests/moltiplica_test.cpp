@@ -54,6 +54,11 @@ struct Nucleo {
     const Piastrelle* tiles;
 };
 
+std::ostream& operator<<(std::ostream& os, const Nucleo& n)
+{
+    return os << n.nome;
+}
+
 std::vector<Nucleo> nuclei()
 {
     std::vector<Nucleo> tutti = {{"ciclo_semplice", nullptr}};

@@ -171,9 +171,9 @@ TEST_P(CtrlC, RipristinaIlTerminale)
     EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
 }
 
-std::string nomeAttesa(const testing::TestParamInfo<Dove>& info)
+std::string nomeAttesa(Dove dove)
 {
-    switch (info.param) {
+    switch (dove) {
     case Dove::pausa:
         return "pausa";
     case Dove::attesaRisultato:
@@ -184,9 +184,14 @@ std::string nomeAttesa(const testing::TestParamInfo<Dove>& info)
     return "";
 }
 
+std::ostream& operator<<(std::ostream& os, Dove dove)
+{
+    return os << nomeAttesa(dove);
+}
+
 INSTANTIATE_TEST_SUITE_P(Attese, CtrlC,
                          testing::Values(Dove::pausa, Dove::attesaRisultato, Dove::valore),
-                         nomeAttesa);
+                         [](const auto& info) { return nomeAttesa(info.param); });
 
 TEST(Terminale, CtrlZRestituisceIlTerminaleFinoAlRitorno)
 {
