@@ -180,6 +180,31 @@ TEST_P(Dialogo, ScriveEsattamenteLeSchermate)
 INSTANTIATE_TEST_SUITE_P(Sessioni, Dialogo, testing::ValuesIn(sessioni),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Far more input than one read takes, past a pause and into the values:
+// nothing waits at the pause, and no byte of the values is lost to it.
+TEST(Dialogo, MoltoInputDopoUnaPausa)
+{
+    constexpr int valori = 20000;
+    std::string ingresso = "y 1 " + std::to_string(valori) + " 2\n";
+    std::string celle;
+    for (int k = 0; k < valori; ++k) {
+        ingresso += std::to_string(100000 + k) + " ";
+        celle += "\t " + std::to_string(2 * (100000 + k));
+    }
+    ingresso += "\ne\n";
+    ASSERT_GT(ingresso.size(), 2u * 65536);
+    const Esito esito = esegui(ingresso);
+    EXPECT_EQ(esito.uscita,
+              MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 20000\n\n" +
+                  "\n\n Inserisci il valore del numero scalare : = " + "\n\n\n" + PAUSA +
+                  "\n\n\tCaricamento dei valori nella matrice 1 X 20000 : \n"
+                  "\n\n per ogni riga inserire 20000 valori separati da spazio.\n\n" +
+                  eco(valori) + "\n\n Prodotto della matrice con il numero scalare 2 : \n\n" + celle +
+                  "\n" + MENU + FINE);
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_EQ(esito.stato, 0);
+}
+
 } // namespace
 
 // Under Wine the prompts come with the platform's line ends.

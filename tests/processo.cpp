@@ -12,21 +12,15 @@
 #ifdef MATRICI_SU_WINE
 namespace {
 
-void sostituisci(std::string& testo, const std::string& da, const std::string& con)
-{
-    for (std::size_t dove = testo.find(da); dove != std::string::npos; dove = testo.find(da, dove + con.size()))
-        testo.replace(dove, da.size(), con);
-}
-
 // What belongs to the platform, and only that: the Windows runtime writes
-// line ends as "\r\n", and the command interpreter's pause writes its own
-// prompt, in the words of its language; with no keyboard, Wine's ends the
-// pause without a line end.
+// line ends as "\r\n".
 void comeSuLinux(std::string& testo)
 {
-    sostituisci(testo, "\r\n", "\n");
-    for (const char* invito : {"Press any key to continue... ", "Premere un tasto qualsiasi per continuare... "})
-        sostituisci(testo, invito, "Premi un tasto per continuare . . . \n");
+    std::string senzaCr;
+    for (std::size_t k = 0; k < testo.size(); ++k)
+        if (!(testo[k] == '\r' && k + 1 < testo.size() && testo[k + 1] == '\n'))
+            senzaCr += testo[k];
+    testo = std::move(senzaCr);
 }
 
 } // namespace

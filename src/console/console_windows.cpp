@@ -1,26 +1,121 @@
 // The Windows console: the command interpreter's own commands and the C
-// runtime's key wait.
+// runtime's key wait, where there is a console for them to act on.
+//
+// What the program has is decided once, from the standard handles: with
+// standard input not a console there is no key to wait for (and a pause
+// must never read a byte of the input meant for the dialogue); with
+// standard output not a console there is no screen to clear or colour, and
+// a redirected output holds the screens' text alone.
 #include "console.h"
 
 #include "../io/io.h"
 
 #include <conio.h>
 #include <cstdlib>
+#include <windows.h>
+
+namespace {
+
+constexpr char invitoPausa[] = "Premi un tasto per continuare . . . ";
+
+struct Capacita {
+    bool tastiera; // standard input is a console
+    bool schermo;  // standard output is a console
+    bool colori;
+};
+
+// The console's colours as the program found them, given back on every way
+// out once they have been changed.
+WORD coloriOriginali = 0;
+volatile LONG coloriImpostati = 0;
+
+bool console(DWORD quale)
+{
+    DWORD modo = 0;
+    return GetConsoleMode(GetStdHandle(quale), &modo) != 0;
+}
+
+// As "color" does: the whole console, text already shown included. Only
+// console calls: it also runs in the control handler's thread.
+void coloraTutto(WORD attributi)
+{
+    const HANDLE uscita = GetStdHandle(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (!GetConsoleScreenBufferInfo(uscita, &info))
+        return;
+    DWORD fatti = 0;
+    const DWORD celle = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
+    FillConsoleOutputAttribute(uscita, attributi, celle, COORD{0, 0}, &fatti);
+    SetConsoleTextAttribute(uscita, attributi);
+}
+
+void ripristinaColori()
+{
+    if (InterlockedExchange(&coloriImpostati, 0))
+        coloraTutto(coloriOriginali);
+}
+
+void allUscita()
+{
+    svuotaUscita();
+    ripristinaColori();
+}
+
+// Ctrl-C, Ctrl-Break, the console closed: the colours back, then the
+// system's own handling ends the program.
+BOOL WINAPI allaTerminazione(DWORD)
+{
+    ripristinaColori();
+    return FALSE;
+}
+
+Capacita decidi()
+{
+    const char* noColor = std::getenv("NO_COLOR");
+    Capacita capacita{};
+    capacita.tastiera = console(STD_INPUT_HANDLE);
+    capacita.schermo = console(STD_OUTPUT_HANDLE);
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    capacita.colori = capacita.schermo && !(noColor && *noColor) &&
+                      GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info);
+    if (capacita.colori) {
+        coloriOriginali = info.wAttributes;
+        std::atexit(allUscita);
+        SetConsoleCtrlHandler(allaTerminazione, TRUE);
+    }
+    return capacita;
+}
+
+const Capacita& capacita()
+{
+    static const Capacita decise = decidi();
+    return decise;
+}
+
+} // namespace
 
 void impostaColori()
 {
     svuotaUscita();
-    (void)std::system("color 79");
+    if (capacita().colori) {
+        InterlockedExchange(&coloriImpostati, 1);
+        (void)std::system("color 79");
+    }
 }
 
 void pulisciSchermo()
 {
     svuotaUscita();
-    (void)std::system("cls");
+    if (capacita().schermo)
+        (void)std::system("cls");
 }
 
 void pausa()
 {
+    if (!capacita().tastiera) {
+        scrivi(invitoPausa, "\n");
+        return;
+    }
     svuotaUscita();
     (void)std::system("pause");
 }
@@ -28,5 +123,6 @@ void pausa()
 void attendiTasto()
 {
     svuotaUscita();
-    (void)_getch();
+    if (capacita().tastiera)
+        (void)_getch();
 }
