@@ -1,6 +1,7 @@
 // The product's arithmetic alone: the cache-friendly vector kernel against
 // the straightforward i-j-k loop, on the same N x N matrices.
 #include "../src/matrix/matrice.h"
+#include "../src/matrix/piastrelle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,8 +49,34 @@ void prodotto(benchmark::State& stato)
     stato.SetItemsProcessed(stato.iterations() * static_cast<std::int64_t>(celle) * n);
 }
 
+// The tiles of the best vector unit on a given number of threads:
+// range(0) is N, range(1) the threads (0: every core the process may use).
+void suFili(benchmark::State& stato)
+{
+    const auto n = static_cast<std::size_t>(stato.range(0));
+    const unsigned fili = stato.range(1) ? static_cast<unsigned>(stato.range(1)) : nucleiDisponibili();
+    const auto a = casuale(n * n, 1);
+    const auto b = casuale(n * n, 2);
+    std::vector<float> c(n * n);
+    for (auto _ : stato) {
+        moltiplicaSu(fili, piastrelleMigliori(), a.data(), b.data(), c.data(), n, n, n);
+        benchmark::DoNotOptimize(c.data());
+        benchmark::ClobberMemory();
+    }
+    stato.counters["fili"] = fili;
+    stato.counters["GFLOP/s"] = benchmark::Counter(2.0 * static_cast<double>(n * n * n),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+}
+
 BENCHMARK(prodotto<ijk>)->Name("ijk")->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(prodotto<moltiplica>)->Name("moltiplica")->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(suFili)->Name("nucleo")->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Where a second thread starts to pay: the product's threshold.
+BENCHMARK(suFili)
+    ->Name("soglia")
+    ->ArgsProduct({{48, 64, 96, 128, 192, 256}, {1, 2}})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.3);
 
 } // namespace
 

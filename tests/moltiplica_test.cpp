@@ -100,6 +100,30 @@ TEST_P(Prodotto, UgualeAlCicloSempliceSuOgniForma)
                 confronta(GetParam().tiles, n, m, p, false, caso);
 }
 
+// Several threads, each with a block of rows, against one: the same bits
+// on every shape, the blocks' remainders included, and with sums that
+// overflow.
+TEST_P(Prodotto, SuPiuFiliUgualeAUnoSolo)
+{
+    std::mt19937 caso(13);
+    for (const bool enormi : {false, true})
+        for (std::size_t n : {0, 1, 16, 17, 33, 47, 64, 100})
+            for (std::size_t m : {0, 1, 257})
+                for (std::size_t p : {0, 1, 13, 33, 71}) {
+                    const auto a = valori(n * m, caso, enormi);
+                    const auto b = valori(m * p, caso, enormi);
+                    std::vector<float> uno(n * p, 1.0f);
+                    moltiplicaCon(GetParam().tiles, a.data(), b.data(), uno.data(), n, m, p);
+                    for (unsigned fili : {2u, 3u, 4u, 7u}) {
+                        std::vector<float> molti(n * p, 12345.0f);
+                        moltiplicaSu(fili, GetParam().tiles, a.data(), b.data(), molti.data(), n, m, p);
+                        for (std::size_t k = 0; k < n * p; ++k)
+                            ASSERT_EQ(std::bit_cast<std::uint32_t>(molti[k]), std::bit_cast<std::uint32_t>(uno[k]))
+                                << n << " x " << m << " x " << p << " on " << fili << " threads, cell " << k;
+                    }
+                }
+}
+
 TEST_P(Prodotto, UgualeAlCicloSempliceOltreIlLimite)
 {
     std::mt19937 caso(11);

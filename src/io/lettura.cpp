@@ -108,6 +108,12 @@ struct Prefisso {
     std::size_t lunghezza;
     bool aperto;
     bool malformato = false; // a number that cannot be read as one: refused whole
+    // A decimal's value, gathered on the way: its significant digits as an
+    // integer, scaled by ten to the power `scala`. `esatto` while no digit
+    // was dropped for want of room.
+    std::uint64_t mantissa = 0;
+    int scala = 0;
+    bool esatto = true;
 };
 
 // [+-]digits
@@ -126,50 +132,69 @@ Prefisso prefissoIntero(const char* p, const char* q)
 // no digit after it spoils the whole number: "1e" is no 1 followed by an "e".
 Prefisso prefissoDecimale(const char* p, const char* q)
 {
+    Prefisso trovato{0, false};
+    constexpr std::uint64_t piena = 1'000'000'000'000'000'000; // 19 digits
+    auto aggiungiCifra = [&trovato](char c, bool frazionaria) {
+        if (trovato.mantissa < piena) {
+            trovato.mantissa = trovato.mantissa * 10 + static_cast<unsigned>(c - '0');
+            trovato.scala -= frazionaria;
+        } else {
+            trovato.esatto = trovato.esatto && c == '0';
+            trovato.scala += !frazionaria;
+        }
+    };
     const char* s = p;
     if (s < q && segno(*s))
         ++s;
     const char* cifre = s;
-    while (s < q && cifra(*s))
-        ++s;
+    for (; s < q && cifra(*s); ++s)
+        aggiungiCifra(*s, false);
     bool numero = s > cifre;
     if (s < q && *s == '.') {
         const char* frazione = ++s;
-        while (s < q && cifra(*s))
-            ++s;
+        for (; s < q && cifra(*s); ++s)
+            aggiungiCifra(*s, true);
         numero = numero || s > frazione;
     }
-    if (!numero)
-        return {0, s == q};
-    std::size_t lunghezza = static_cast<std::size_t>(s - p);
+    if (!numero) {
+        trovato.aperto = s == q;
+        return trovato;
+    }
+    trovato.lunghezza = static_cast<std::size_t>(s - p);
     if (s < q && (*s == 'e' || *s == 'E')) {
         ++s;
+        const bool negativo = s < q && *s == '-';
         if (s < q && segno(*s))
             ++s;
         const char* esponente = s;
-        while (s < q && cifra(*s))
-            ++s;
-        if (s == esponente)
-            return {0, s == q, true};
-        lunghezza = static_cast<std::size_t>(s - p);
+        int valore = 0;
+        for (; s < q && cifra(*s); ++s)
+            valore = valore < 100000 ? valore * 10 + (*s - '0') : valore;
+        if (s == esponente) {
+            trovato.lunghezza = 0;
+            trovato.malformato = true;
+        } else {
+            trovato.lunghezza = static_cast<std::size_t>(s - p);
+            trovato.scala += negativo ? -valore : valore;
+        }
     }
-    return {lunghezza, s == q};
+    trovato.aperto = s == q;
+    return trovato;
 }
 
 enum class Esito { numero, nessuno, malformato, troppoLungo };
 
 // Takes nothing yet: finds the number at the start of the buffered input,
-// reading more until the number is known to end. `lunghezza` is its length.
+// reading more until the number is known to end.
 template <typename Scansione>
-Esito trova(Scansione scansione, std::size_t& lunghezza)
+Esito trova(Scansione scansione, Prefisso& trovato)
 {
     for (;;) {
-        const Prefisso trovato = scansione(ingresso + inizio, ingresso + occupati);
-        lunghezza = trovato.lunghezza;
+        trovato = scansione(ingresso + inizio, ingresso + occupati);
         if (!trovato.aperto || esaurito)
-            return trovato.malformato ? Esito::malformato
-                   : lunghezza > 0    ? Esito::numero
-                                      : Esito::nessuno;
+            return trovato.malformato         ? Esito::malformato
+                   : trovato.lunghezza > 0    ? Esito::numero
+                                              : Esito::nessuno;
         if (occupati - inizio == capienza)
             return Esito::troppoLungo;
         riempi();
@@ -234,23 +259,23 @@ void leggiValore(Valore& valore, Scansione scansione, const char* atteso, Conver
     for (;;) {
         if (!saltaSpazi())
             inputFinito();
-        std::size_t lunghezza = 0;
-        const Esito esito = trova(scansione, lunghezza);
-        const char* inizioValore = ingresso + inizio;
+        Prefisso trovato{0, false};
+        const Esito esito = trova(scansione, trovato);
         const char* perche = esito == Esito::troppoLungo  ? troppoLungo
                              : esito == Esito::nessuno    ? atteso
                              : esito == Esito::malformato ? esponenteVuoto
-                                                          : converti(inizioValore, inizioValore + lunghezza, valore);
+                                                          : converti(trovato, ingresso + inizio, valore);
         if (!perche) {
-            inizio += lunghezza;
+            inizio += trovato.lunghezza;
             return;
         }
         rifiuta(perche);
     }
 }
 
-const char* convertiDimensione(const char* p, const char* q, int& dimensione)
+const char* convertiDimensione(const Prefisso& trovato, const char* p, int& dimensione)
 {
+    const char* q = p + trovato.lunghezza;
     std::int64_t valore = 0;
     for (const char* s = segno(*p) ? p + 1 : p; s < q && valore <= INT32_MAX; ++s)
         valore = valore * 10 + (*s - '0');
@@ -262,8 +287,21 @@ const char* convertiDimensione(const char* p, const char* q, int& dimensione)
     return nullptr;
 }
 
-const char* convertiDecimale(const char* p, const char* q, float& numero)
+// Powers of ten that single precision holds exactly.
+constexpr float potenze[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+const char* convertiDecimale(const Prefisso& trovato, const char* p, float& numero)
 {
+    // Most typed numbers have a few digits: both the digits and the power of
+    // ten are then exact floats, and one division or product rounds their
+    // quotient or product correctly, as the full conversion would.
+    if (trovato.esatto && trovato.mantissa <= (1u << 24) && trovato.scala >= -10 && trovato.scala <= 10) {
+        const auto cifre = static_cast<float>(trovato.mantissa);
+        const float valore = trovato.scala < 0 ? cifre / potenze[-trovato.scala] : cifre * potenze[trovato.scala];
+        numero = *p == '-' ? -valore : valore;
+        return nullptr;
+    }
+    const char* q = p + trovato.lunghezza;
     float valore = 0;
     // from_chars takes no leading plus
     const auto letto = std::from_chars(*p == '+' ? p + 1 : p, q, valore);

@@ -1,5 +1,7 @@
 #include "io.h"
 
+#include "formato.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -131,9 +133,7 @@ void scrivi(int numero)
 void scrivi(float numero)
 {
     char cifre[32];
-    const auto fatto = std::to_chars(cifre, cifre + sizeof cifre, static_cast<double>(numero),
-                                      std::chars_format::general, 6);
-    aggiungi(cifre, static_cast<std::size_t>(fatto.ptr - cifre));
+    aggiungi(cifre, static_cast<std::size_t>(formatoGenerale(numero, cifre) - cifre));
 }
 
 // A standard error that cannot be written is let be: there is nowhere left

@@ -12,8 +12,14 @@ extern int colonne;
 extern int i;
 extern int j;
 
-// rows x columns elements, row by row.
-using Matrice = std::unique_ptr<float[]>;
+// rows x columns elements, row by row, from a 64-byte boundary: a cache
+// line never holds the end of one thread's block of rows and the start of
+// the next one's.
+constexpr std::size_t allineamento = 64;
+struct LiberaMatrice {
+    void operator()(float* elementi) const noexcept;
+};
+using Matrice = std::unique_ptr<float[], LiberaMatrice>;
 
 inline std::size_t posizione(int riga, int colonna, int colonneTotali)
 {
@@ -35,5 +41,5 @@ void caricaLaMatrice(float* matrice);
 
 // c (n x p) = a (n x m) times b (m x p). Each cell sums its products in
 // ascending order, adding in double precision and rounding to single at
-// every step.
+// every step. Large products use every core the program may run on.
 void moltiplica(const float* a, const float* b, float* c, int n, int m, int p);

@@ -15,6 +15,11 @@ constexpr bool latiLimitati = true;
 constexpr bool latiLimitati = false;
 #endif
 
+void LiberaMatrice::operator()(float* elementi) const noexcept
+{
+    ::operator delete[](elementi, std::align_val_t{allineamento});
+}
+
 bool acquisisci(Matrice& matrice, int righeM, int colonneM)
 {
     const std::int64_t elementi = static_cast<std::int64_t>(righeM) * colonneM;
@@ -24,7 +29,8 @@ bool acquisisci(Matrice& matrice, int righeM, int colonneM)
     if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo) {
         perche = "ha piu' di " + std::to_string(MATRICI_MAX_ELEMENTI) + " elementi";
     } else {
-        matrice.reset(new (std::nothrow) float[static_cast<std::size_t>(elementi)]);
+        matrice.reset(static_cast<float*>(::operator new[](static_cast<std::size_t>(elementi) * sizeof(float),
+                                                          std::align_val_t{allineamento}, std::nothrow)));
         if (matrice)
             return true;
         perche = "memoria insufficiente";

@@ -3,7 +3,16 @@
 #include "piastrelle.h"
 
 #include <algorithm>
+#include <bit>
+#include <system_error>
+#include <thread>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sched.h>
+#endif
 
 // Every cell adds its products in ascending order of the summation index,
 // and every step rounds the double-precision sum to single precision; the
@@ -28,8 +37,9 @@ void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t 
     }
 }
 
-// The best vector unit of the processor the program runs on, if any.
-const Piastrelle* piastrelle()
+} // namespace
+
+const Piastrelle* piastrelleMigliori()
 {
 #if defined(MATRICI_VETTORI)
     static const Piastrelle scelte = [] {
@@ -38,15 +48,13 @@ const Piastrelle* piastrelle()
             return piastrelleAvx512();
         if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
             return piastrelleAvx2();
-        return Piastrelle{0, nullptr};
+        return Piastrelle{"", 0, nullptr};
     }();
     return scelte.calcola ? &scelte : nullptr;
 #else
     return nullptr;
 #endif
 }
-
-} // namespace
 
 void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, float* c, std::size_t n,
                    std::size_t m, std::size_t p)
@@ -64,8 +72,56 @@ void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, floa
     bordo(a, b, c, m, p, righe, n, 0, p);
 }
 
+unsigned nucleiDisponibili()
+{
+#ifdef _WIN32
+    DWORD_PTR processo = 0, sistema = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &processo, &sistema) && processo)
+        return static_cast<unsigned>(std::popcount(static_cast<unsigned long long>(processo)));
+#else
+    cpu_set_t insieme;
+    if (sched_getaffinity(0, sizeof insieme, &insieme) == 0)
+        return static_cast<unsigned>(CPU_COUNT(&insieme));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const float* b, float* c,
+                  std::size_t n, std::size_t m, std::size_t p)
+{
+    // Blocks of whole rows, a multiple of righeBlocco each: with c on a
+    // 64-byte boundary, every block starts on one.
+    const std::size_t blocchi = std::max<std::size_t>(1, std::min<std::size_t>(fili, n / righeBlocco));
+    const std::size_t passo = (n + blocchi - 1) / blocchi;
+    const std::size_t righeOgni = (passo + righeBlocco - 1) / righeBlocco * righeBlocco;
+    auto blocco = [=](std::size_t r0) {
+        const std::size_t quante = std::min(righeOgni, n - r0);
+        moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, quante, m, p);
+    };
+    std::vector<std::thread> altri;
+    std::size_t r0 = righeOgni;
+    try {
+        for (; r0 < n; r0 += righeOgni)
+            altri.emplace_back(blocco, r0);
+    } catch (const std::system_error&) {
+        // No more threads to be had: this one does the rest.
+        for (; r0 < n; r0 += righeOgni)
+            blocco(r0);
+    }
+    if (n > 0)
+        blocco(0);
+    for (auto& filo : altri)
+        filo.join();
+}
+
 void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
 {
-    moltiplicaCon(piastrelle(), a, b, c, static_cast<std::size_t>(n), static_cast<std::size_t>(m),
-                  static_cast<std::size_t>(p));
+    const auto righeC = static_cast<std::size_t>(n);
+    const auto passi = static_cast<std::size_t>(m);
+    const auto colonneC = static_cast<std::size_t>(p);
+    // Below this many multiply-adds a thread costs more to start than it saves.
+    constexpr std::size_t soglia = std::size_t{1} << 21;
+    static const unsigned nuclei = nucleiDisponibili();
+    const unsigned fili = righeC * passi * colonneC < soglia ? 1 : nuclei;
+    moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);
 }

@@ -1,0 +1,60 @@
+// The writer's own rounding of floats against the general conversion of the
+// standard library (printf's %g of the widened value), bit pattern by bit
+// pattern: random ones over the whole range, and every float around each
+// power of ten and each rounding tie that the quick way meets.
+#include "../src/io/formato.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string atteso(float x)
+{
+    char testo[32];
+    return {testo, std::to_chars(testo, testo + sizeof testo, static_cast<double>(x), std::chars_format::general, 6).ptr};
+}
+
+std::string scritto(float x)
+{
+    char testo[32];
+    return {testo, formatoGenerale(x, testo)};
+}
+
+void confronta(std::uint32_t bit)
+{
+    const float x = std::bit_cast<float>(bit);
+    ASSERT_EQ(scritto(x), atteso(x)) << "bits " << std::hex << bit;
+}
+
+TEST(Formato, ComeLaConversioneGenerale)
+{
+    std::mt19937 caso(20261216);
+    for (int k = 0; k < 3000000; ++k)
+        confronta(static_cast<std::uint32_t>(caso()));
+}
+
+TEST(Formato, IntornoAlleSoglie)
+{
+    // Powers of ten, where the exponent changes, and values just below the
+    // ones that round up to the next: 9.999995 x 10^n and the like.
+    for (int n = -12; n <= 16; ++n) {
+        for (const double base : {1.0, 9.999995, 9.999985, 1.000005, 1.234565, 5.000005}) {
+            const auto centro = std::bit_cast<std::uint32_t>(static_cast<float>(base * std::pow(10.0, n)));
+            for (std::uint32_t d = 0; d < 4000; ++d) {
+                confronta(centro + d - 2000);
+                confronta((centro + d - 2000) | 0x80000000u);
+            }
+        }
+    }
+    for (const float x : {0.0f, -0.0f, INFINITY, -INFINITY, NAN, 1e-45f, 3.4028235e38f})
+        confronta(std::bit_cast<std::uint32_t>(x));
+}
+
+} // namespace
