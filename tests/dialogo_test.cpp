@@ -180,30 +180,30 @@ TEST_P(Dialogo, ScriveEsattamenteLeSchermate)
 INSTANTIATE_TEST_SUITE_P(Sessioni, Dialogo, testing::ValuesIn(sessioni),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// A product large enough to run on every core: each cell is 128 times 1 x 2.
+// A product large enough to run on every core: each cell is 176 times 1 x 2.
 TEST(Dialogo, ProdottoGrande)
 {
-    constexpr int n = 128;
-    std::string ingresso = "p 128 128 128 128\n", riga;
+    constexpr int n = 176;
+    std::string ingresso = "p 176 176 176 176\n", riga;
     for (int k = 0; k < n * n; ++k)
         ingresso += "1 ";
     for (int k = 0; k < n * n; ++k)
         ingresso += "2 ";
     ingresso += "\ne\n";
     for (int k = 0; k < n; ++k)
-        riga += "\t256";
+        riga += "\t352";
     std::string risultato;
     for (int k = 0; k < n; ++k)
         risultato += riga + "\n";
     const Esito esito = esegui(ingresso);
     EXPECT_EQ(esito.uscita, MENU + PRODOTTO_DIMENSIONI +
-                                "\n\tCaricamento dei valori nella matrice A  128 X 128\n\n"
-                                "\n     per ogni riga inserire 128 valori separati da spazio.\n\n" +
+                                "\n\tCaricamento dei valori nella matrice A  176 X 176\n\n"
+                                "\n     per ogni riga inserire 176 valori separati da spazio.\n\n" +
                                 eco(n * n) +
-                                "\n\n\t Caricamento dei dati nella matrice B  128 X 128\n\n"
-                                "\n     per ogni riga inserire 128 valori separati da spazio.\n\n" +
+                                "\n\n\t Caricamento dei dati nella matrice B  176 X 176\n\n"
+                                "\n     per ogni riga inserire 176 valori separati da spazio.\n\n" +
                                 eco(n * n) +
-                                "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 128 X 128\n\n" +
+                                "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 176 X 176\n\n" +
                                 risultato + MENU + FINE);
     EXPECT_EQ(esito.errori, "");
     EXPECT_EQ(esito.stato, 0);

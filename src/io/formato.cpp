@@ -13,48 +13,66 @@ namespace {
 
 __extension__ typedef unsigned __int128 u128; // GCC and Clang have it on 64-bit targets
 
-constexpr std::uint64_t potenza10(int n)
+constexpr std::uint64_t potenze10[] = {1,
+                                       10,
+                                       100,
+                                       1000,
+                                       10000,
+                                       100000,
+                                       1000000,
+                                       10000000,
+                                       100000000,
+                                       1000000000,
+                                       10000000000,
+                                       100000000000,
+                                       1000000000000,
+                                       10000000000000,
+                                       100000000000000,
+                                       1000000000000000,
+                                       10000000000000000,
+                                       100000000000000000};
+
+std::uint64_t potenza10(int n)
 {
-    std::uint64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
+    return potenze10[n];
 }
 
-constexpr int esponenteMinimo = -10;
-constexpr int esponenteMassimo = 15;
-
-// n / d rounded half to even.
-u128 arrotonda(u128 n, u128 d)
-{
-    const u128 q = n / d;
-    const u128 r = n % d;
-    const u128 meta = d - r; // r > d / 2 exactly when r > meta, without overflow
-    if (r > meta || (r == meta && (q & 1)))
-        return q + 1;
-    return q;
-}
 
 // The value M x 2^E over 10^(e - 5), truncated, and rounded half to even.
 struct Scalato {
-    u128 troncato;
-    u128 arrotondato;
+    std::uint64_t troncato;
+    std::uint64_t arrotondato;
 };
+
+Scalato arrotonda(std::uint64_t q, bool oltreMeta, bool meta)
+{
+    return {q, q + (oltreMeta || (meta && (q & 1)))};
+}
 
 Scalato scala(std::uint32_t m, int e2, int e10)
 {
-    const int s = 5 - e10; // times 10^s
-    u128 n = m;
-    u128 d = 1;
-    if (s >= 0)
-        n *= potenza10(s);
-    else
-        d = potenza10(-s);
+    const int s = 5 - e10;
+    if (s >= 0) {
+        // Times 10^s, then over a power of two: a shift.
+        u128 n = static_cast<u128>(m) * potenza10(s);
+        if (e2 >= 0) {
+            n <<= e2;
+            return {static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(n)};
+        }
+        const int k = -e2;
+        const u128 resto = n & ((static_cast<u128>(1) << k) - 1);
+        const u128 meta = static_cast<u128>(1) << (k - 1);
+        return arrotonda(static_cast<std::uint64_t>(n >> k), resto > meta, resto == meta);
+    }
+    // A million or more: over 10^-s, and over a power of two below 2^24.
+    std::uint64_t n = m;
+    std::uint64_t d = potenza10(-s);
     if (e2 >= 0)
         n <<= e2;
     else
         d <<= -e2;
-    return {n / d, arrotonda(n, d)};
+    const std::uint64_t resto = n % d;
+    return arrotonda(n / d, resto > d - resto, resto == d - resto);
 }
 
 char* cifre(char* dove, std::uint64_t n, int quante)
@@ -80,13 +98,9 @@ char* formatoGenerale(float numero, char* dove)
     m |= 1u << 23;
     const int e2 = campo - 127 - 23;
 
-    // The decimal exponent: a first guess, then corrected so that the
-    // truncated digits number exactly six.
-    int e10 = 0;
-    for (double p = 1; grandezza >= p * 10 && e10 < esponenteMassimo; p *= 10)
-        ++e10;
-    for (double p = 1; grandezza < p && e10 > esponenteMinimo - 1; p /= 10)
-        --e10;
+    // The decimal exponent: floor(log10(2) x the binary one), at most one
+    // too small, then corrected so that the truncated digits number six.
+    int e10 = ((e2 + 23) * 78913) >> 18;
     Scalato v = scala(m, e2, e10);
     while (v.troncato >= 1000000) {
         ++e10;
@@ -96,7 +110,7 @@ char* formatoGenerale(float numero, char* dove)
         --e10;
         v = scala(m, e2, e10);
     }
-    auto d = static_cast<std::uint64_t>(v.arrotondato);
+    std::uint64_t d = v.arrotondato;
     if (d == 1000000) { // 999999.5 and the like: one more digit before the point
         d = 100000;
         ++e10;

@@ -338,10 +338,18 @@ bool leggiScelta(char& scelta)
 
 void leggiDimensione(int& dimensione)
 {
-    leggiValore(dimensione, prefissoIntero, "serve un numero intero, 0 o maggiore", convertiDimensione);
+    // Lambdas, not function pointers, so that the scan and the conversion
+    // are inlined into the loop of the read.
+    leggiValore(
+        dimensione, [](const char* p, const char* q) { return prefissoIntero(p, q); },
+        "serve un numero intero, 0 o maggiore",
+        [](const Prefisso& trovato, const char* p, int& valore) { return convertiDimensione(trovato, p, valore); });
 }
 
 void leggiDecimale(float& numero)
 {
-    leggiValore(numero, prefissoDecimale, "serve un numero, per esempio 3, -2.5 o 1e-3", convertiDecimale);
+    leggiValore(
+        numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
+        "serve un numero, per esempio 3, -2.5 o 1e-3",
+        [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); });
 }

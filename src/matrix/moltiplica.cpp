@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <numeric>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -89,27 +90,31 @@ unsigned nucleiDisponibili()
 void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const float* b, float* c,
                   std::size_t n, std::size_t m, std::size_t p)
 {
-    // Blocks of whole rows, a multiple of righeBlocco each: with c on a
-    // 64-byte boundary, every block starts on one.
-    const std::size_t blocchi = std::max<std::size_t>(1, std::min<std::size_t>(fili, n / righeBlocco));
-    const std::size_t passo = (n + blocchi - 1) / blocchi;
-    const std::size_t righeOgni = (passo + righeBlocco - 1) / righeBlocco * righeBlocco;
-    auto blocco = [=](std::size_t r0) {
-        const std::size_t quante = std::min(righeOgni, n - r0);
-        moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, quante, m, p);
+    // Blocks of whole rows, as even as they can be with each block starting
+    // on a 64-byte boundary of c (c itself starts on one) and on a tile's
+    // first row. Row r starts on one when r x p floats are a multiple of 16.
+    const std::size_t granulo = std::lcm(righePiastrella, 16 / std::gcd(p, std::size_t{16}));
+    const std::size_t blocchi = std::max<std::size_t>(1, std::min<std::size_t>(fili, n / granulo));
+    auto confine = [=](std::size_t k) {
+        return k == blocchi ? n : std::min(n, (k * n / blocchi + granulo / 2) / granulo * granulo);
+    };
+    auto blocco = [=](std::size_t k) {
+        const std::size_t r0 = confine(k);
+        const std::size_t r1 = confine(k + 1);
+        if (r1 > r0)
+            moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, r1 - r0, m, p);
     };
     std::vector<std::thread> altri;
-    std::size_t r0 = righeOgni;
+    std::size_t k = 1;
     try {
-        for (; r0 < n; r0 += righeOgni)
-            altri.emplace_back(blocco, r0);
+        for (; k < blocchi; ++k)
+            altri.emplace_back(blocco, k);
     } catch (const std::system_error&) {
         // No more threads to be had: this one does the rest.
-        for (; r0 < n; r0 += righeOgni)
-            blocco(r0);
+        for (; k < blocchi; ++k)
+            blocco(k);
     }
-    if (n > 0)
-        blocco(0);
+    blocco(0);
     for (auto& filo : altri)
         filo.join();
 }
@@ -120,7 +125,7 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     const auto passi = static_cast<std::size_t>(m);
     const auto colonneC = static_cast<std::size_t>(p);
     // Below this many multiply-adds a thread costs more to start than it saves.
-    constexpr std::size_t soglia = std::size_t{1} << 21;
+    constexpr std::size_t soglia = std::size_t{1} << 22;
     static const unsigned nuclei = nucleiDisponibili();
     const unsigned fili = righeC * passi * colonneC < soglia ? 1 : nuclei;
     moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);

@@ -34,7 +34,6 @@ void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, floa
 // The same on up to `fili` threads, each taking a block of whole rows of c:
 // every cell is computed as by one thread, so the result is the same to the
 // bit.
-constexpr std::size_t righeBlocco = 16;
 void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const float* b, float* c,
                   std::size_t n, std::size_t m, std::size_t p);
 
