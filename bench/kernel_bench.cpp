@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -49,17 +50,29 @@ void prodotto(benchmark::State& stato)
     stato.SetItemsProcessed(stato.iterations() * static_cast<std::int64_t>(celle) * n);
 }
 
-// The tiles of the best vector unit on a given number of threads:
-// range(0) is N, range(1) the threads (0: every core the process may use).
+// The tiles of the best vector unit, or of AVX2 where range(2) says so, on
+// a given number of threads: range(0) is N, range(1) the threads (0: every
+// core the process may use).
 void suFili(benchmark::State& stato)
 {
     const auto n = static_cast<std::size_t>(stato.range(0));
     const unsigned fili = stato.range(1) ? static_cast<unsigned>(stato.range(1)) : nucleiDisponibili();
+    const Piastrelle* tiles = piastrelleMigliori();
+#if defined(MATRICI_VETTORI)
+    static const Piastrelle avx2 = piastrelleAvx2();
+    if (stato.range(2)) {
+        if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) {
+            stato.SkipWithError("no AVX2 here");
+            return;
+        }
+        tiles = &avx2;
+    }
+#endif
     const auto a = casuale(n * n, 1);
     const auto b = casuale(n * n, 2);
     std::vector<float> c(n * n);
     for (auto _ : stato) {
-        moltiplicaSu(fili, piastrelleMigliori(), a.data(), b.data(), c.data(), n, n, n);
+        moltiplicaSu(fili, tiles, a.data(), b.data(), c.data(), n, n, n);
         benchmark::DoNotOptimize(c.data());
         benchmark::ClobberMemory();
     }
@@ -70,14 +83,34 @@ void suFili(benchmark::State& stato)
 
 BENCHMARK(prodotto<ijk>)->Name("ijk")->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(prodotto<moltiplica>)->Name("moltiplica")->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(suFili)->Name("nucleo")->Args({1000, 1})->Args({1000, 0})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(suFili)
+    ->Name("nucleo")
+    ->Args({1000, 1, 0})
+    ->Args({1000, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+#if defined(MATRICI_VETTORI)
+BENCHMARK(suFili)
+    ->Name("nucleo_avx2")
+    ->Args({1000, 1, 1})
+    ->Args({1000, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+#endif
 // Where a second thread starts to pay: the product's threshold.
 BENCHMARK(suFili)
     ->Name("soglia")
-    ->ArgsProduct({{48, 64, 96, 128, 192, 256}, {1, 2}})
+    ->ArgsProduct({{48, 64, 96, 128, 192, 256}, {1, 2}, {0}})
     ->Unit(benchmark::kMicrosecond)
     ->MinTime(0.3);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    const Piastrelle* tiles = piastrelleMigliori();
+    std::printf("vector unit: %s\n", tiles ? tiles->nome : "none");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -3,6 +3,7 @@
 #include "piastrelle.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <numeric>
 #include <system_error>
@@ -90,31 +91,31 @@ unsigned nucleiDisponibili()
 void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const float* b, float* c,
                   std::size_t n, std::size_t m, std::size_t p)
 {
-    // Blocks of whole rows, as even as they can be with each block starting
-    // on a 64-byte boundary of c (c itself starts on one) and on a tile's
-    // first row. Row r starts on one when r x p floats are a multiple of 16.
+    // Blocks of whole rows, each starting on a 64-byte boundary of c (c
+    // itself starts on one) and on a tile's first row: row r starts on one
+    // when r x p floats are a multiple of 16. The threads take the blocks in
+    // turn, so that one slowed down by the machine leaves the rest to the
+    // others; a block is large enough that copying its panels of b costs
+    // little next to its sums.
+    constexpr std::size_t righeMinime = 64;
     const std::size_t granulo = std::lcm(righePiastrella, 16 / std::gcd(p, std::size_t{16}));
-    const std::size_t blocchi = std::max<std::size_t>(1, std::min<std::size_t>(fili, n / granulo));
-    auto confine = [=](std::size_t k) {
-        return k == blocchi ? n : std::min(n, (k * n / blocchi + granulo / 2) / granulo * granulo);
-    };
-    auto blocco = [=](std::size_t k) {
-        const std::size_t r0 = confine(k);
-        const std::size_t r1 = confine(k + 1);
-        if (r1 > r0)
-            moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, r1 - r0, m, p);
+    const std::size_t righeOgni = (righeMinime + granulo - 1) / granulo * granulo;
+    const std::size_t blocchi = std::max<std::size_t>(1, (n + righeOgni - 1) / righeOgni);
+    std::atomic<std::size_t> prossimo{0};
+    auto lavora = [&] {
+        for (std::size_t k; (k = prossimo.fetch_add(1, std::memory_order_relaxed)) < blocchi;) {
+            const std::size_t r0 = k * righeOgni;
+            moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, std::min(righeOgni, n - r0), m, p);
+        }
     };
     std::vector<std::thread> altri;
-    std::size_t k = 1;
     try {
-        for (; k < blocchi; ++k)
-            altri.emplace_back(blocco, k);
+        while (altri.size() + 1 < std::min<std::size_t>(fili, blocchi))
+            altri.emplace_back(lavora);
     } catch (const std::system_error&) {
-        // No more threads to be had: this one does the rest.
-        for (; k < blocchi; ++k)
-            blocco(k);
+        // No more threads to be had: those there are do it all.
     }
-    blocco(0);
+    lavora();
     for (auto& filo : altri)
         filo.join();
 }
