@@ -1,6 +1,7 @@
 // The product's arithmetic alone: the cache-friendly vector kernel against
 // the straightforward i-j-k loop, on the same N x N matrices.
 #include "../src/matrix/matrice.h"
+#include "../src/lavoro/lavoro.h"
 #include "../src/matrix/piastrelle.h"
 
 #include <benchmark/benchmark.h>

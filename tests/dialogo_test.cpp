@@ -209,6 +209,30 @@ TEST(Dialogo, ProdottoGrande)
     EXPECT_EQ(esito.stato, 0);
 }
 
+// A result large enough to be formatted on every core, read column by
+// column: row i of the transpose holds i, 250 + i, 500 + i and so on.
+TEST(Dialogo, TraspostaGrande)
+{
+    constexpr int righe = 300, colonne = 250;
+    std::string ingresso = "t 300 250\n", risultato;
+    for (int k = 0; k < righe * colonne; ++k)
+        ingresso += std::to_string(k) + (k % colonne == colonne - 1 ? "\n" : " ");
+    ingresso += "e\n";
+    for (int i = 0; i < colonne; ++i) {
+        for (int j = 0; j < righe; ++j)
+            risultato += "\t " + std::to_string(j * colonne + i);
+        risultato += "\n";
+    }
+    const Esito esito = esegui(ingresso);
+    EXPECT_EQ(esito.uscita, MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 300 X 250\n\n" + PAUSA +
+                                "\n\n\tCaricamento dei valori nella matrice 300 X 250 : \n"
+                                "\n\n per ogni riga inserire 250 valori separati da spazio.\n\n" +
+                                eco(righe * colonne) + "\n\n La matrice trasposta della matrice inserita e' :\n\n" +
+                                risultato + MENU + FINE);
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_EQ(esito.stato, 0);
+}
+
 // Far more input than one read takes, past a pause and into the values:
 // nothing waits at the pause, and no byte of the values is lost to it.
 TEST(Dialogo, MoltoInputDopoUnaPausa)

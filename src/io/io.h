@@ -25,6 +25,12 @@ void scrivi(const Parti&... parti)
     (scrivi(parti), ...);
 }
 
+// A table of `righe` rows of `colonne` cells, cell (r, k) being
+// valori[r * passoRiga + k * passoColonna]: each cell after `prefisso`,
+// each row ended by a line end. A large one is formatted on every core.
+void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
+                   std::size_t passoRiga, std::size_t passoColonna);
+
 // Writes out everything collected so far. Output that cannot be written ends
 // the program with status 1 and one line on standard error; a reader that has
 // gone away ends it by SIGPIPE.

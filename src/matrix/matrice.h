@@ -27,6 +27,9 @@ inline std::size_t posizione(int riga, int colonna, int colonneTotali)
            static_cast<std::size_t>(colonna);
 }
 
+// A result of `righeM` x `colonneM`, row by row, each cell after `prefisso`.
+void scriviRisultato(const char* prefisso, const float* matrice, int righeM, int colonneM);
+
 // Storage for a matrix of `righeM` x `colonneM`, its elements not yet set.
 // False, with a line on standard error, when it cannot be had.
 bool acquisisci(Matrice& matrice, int righeM, int colonneM);

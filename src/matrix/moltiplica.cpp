@@ -2,19 +2,11 @@
 
 #include "piastrelle.h"
 
-#include <algorithm>
-#include <atomic>
-#include <bit>
-#include <numeric>
-#include <system_error>
-#include <thread>
-#include <vector>
+#include "../lavoro/lavoro.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sched.h>
-#endif
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 // Every cell adds its products in ascending order of the summation index,
 // and every step rounds the double-precision sum to single precision; the
@@ -74,50 +66,22 @@ void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, floa
     bordo(a, b, c, m, p, righe, n, 0, p);
 }
 
-unsigned nucleiDisponibili()
-{
-#ifdef _WIN32
-    DWORD_PTR processo = 0, sistema = 0;
-    if (GetProcessAffinityMask(GetCurrentProcess(), &processo, &sistema) && processo)
-        return static_cast<unsigned>(std::popcount(static_cast<unsigned long long>(processo)));
-#else
-    cpu_set_t insieme;
-    if (sched_getaffinity(0, sizeof insieme, &insieme) == 0)
-        return static_cast<unsigned>(CPU_COUNT(&insieme));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const float* b, float* c,
                   std::size_t n, std::size_t m, std::size_t p)
 {
     // Blocks of whole rows, each starting on a 64-byte boundary of c (c
     // itself starts on one) and on a tile's first row: row r starts on one
-    // when r x p floats are a multiple of 16. The threads take the blocks in
-    // turn, so that one slowed down by the machine leaves the rest to the
-    // others; a block is large enough that copying its panels of b costs
-    // little next to its sums.
+    // when r x p floats are a multiple of 16. A block is large enough that
+    // copying its panels of b costs little next to its sums, and small
+    // enough that the threads share the rows evenly.
     constexpr std::size_t righeMinime = 64;
     const std::size_t granulo = std::lcm(righePiastrella, 16 / std::gcd(p, std::size_t{16}));
     const std::size_t righeOgni = (righeMinime + granulo - 1) / granulo * granulo;
     const std::size_t blocchi = std::max<std::size_t>(1, (n + righeOgni - 1) / righeOgni);
-    std::atomic<std::size_t> prossimo{0};
-    auto lavora = [&] {
-        for (std::size_t k; (k = prossimo.fetch_add(1, std::memory_order_relaxed)) < blocchi;) {
-            const std::size_t r0 = k * righeOgni;
-            moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, std::min(righeOgni, n - r0), m, p);
-        }
-    };
-    std::vector<std::thread> altri;
-    try {
-        while (altri.size() + 1 < std::min<std::size_t>(fili, blocchi))
-            altri.emplace_back(lavora);
-    } catch (const std::system_error&) {
-        // No more threads to be had: those there are do it all.
-    }
-    lavora();
-    for (auto& filo : altri)
-        filo.join();
+    inParallelo(fili, blocchi, [=](std::size_t k) {
+        const std::size_t r0 = k * righeOgni;
+        moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, std::min(righeOgni, n - r0), m, p);
+    });
 }
 
 void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)

@@ -36,6 +36,3 @@ void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, floa
 // bit.
 void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const float* b, float* c,
                   std::size_t n, std::size_t m, std::size_t p);
-
-// The cores this process may run on.
-unsigned nucleiDisponibili();

@@ -56,10 +56,6 @@ void prodotto()
     scrivi("\n\n\tRisultato del prodotto tra le matrici A e B : dimensione ", righe, " X ", colonneB,
            "\n\n");
     moltiplica(a.get(), b.get(), c.get(), righe, colonne, colonneB);
-    for (i = 0; i < righe; ++i) {
-        for (int k = 0; k < colonneB; ++k)
-            scrivi("\t", c[posizione(i, k, colonneB)]);
-        scrivi("\n");
-    }
+    scriviRisultato("\t", c.get(), righe, colonneB);
     attendiTasto();
 }

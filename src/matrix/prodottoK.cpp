@@ -26,9 +26,8 @@ void prodottoK()
         for (j = 0; j < colonne; ++j) {
             float& cella = m[posizione(i, j, colonne)];
             cella = static_cast<float>(static_cast<double>(cella) * scalare);
-            scrivi("\t ", cella);
         }
-        scrivi("\n");
     }
+    scriviRisultato("\t ", m.get(), righe, colonne);
     attendiTasto();
 }

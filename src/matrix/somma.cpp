@@ -34,9 +34,8 @@ void somma()
         for (j = 0; j < colonne; ++j) {
             const std::size_t cella = posizione(i, j, colonne);
             c[cella] = static_cast<float>(static_cast<double>(a[cella]) + b[cella]);
-            scrivi("\t ", c[cella]);
         }
-        scrivi("\n");
     }
+    scriviRisultato("\t ", c.get(), righe, colonne);
     attendiTasto();
 }

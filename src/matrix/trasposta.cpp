@@ -17,12 +17,10 @@ void trasposta()
     pausa();
     caricaLaMatrice(m.get());
 
-    // Row i of the transpose is column i of the matrix, read top to bottom.
+    // Row i of the transpose is column i of the matrix, read top to bottom:
+    // cell (i, j) is m[j * colonne + i].
     scrivi("\n\n La matrice trasposta della matrice inserita e' :\n\n");
-    for (i = 0; i < colonne; ++i) {
-        for (j = 0; j < righe; ++j)
-            scrivi("\t ", m[posizione(j, i, colonne)]);
-        scrivi("\n");
-    }
+    scriviTabella("\t ", m.get(), static_cast<std::size_t>(colonne), static_cast<std::size_t>(righe), 1,
+                  static_cast<std::size_t>(colonne));
     attendiTasto();
 }
