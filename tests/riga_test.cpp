@@ -1,17 +1,12 @@
 // Typed lines at a real (pseudo-)terminal go through the line editor: no
 // length limit, editing keys, recall of earlier lines; and every manner of
 // the terminal still holds while a line is being edited.
-#include "processo.h"
 #include "terminale.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -34,9 +29,10 @@ void rispondi(Terminale& t, const std::string& invito, const std::string& tasti)
     t.digita(tasti);
 }
 
-void chiudiConE(Terminale& t)
+// The end from the menu: E, or Ctrl-D, which ends the input there.
+void chiudi(Terminale& t, const std::string& tasti = "e\n")
 {
-    rispondi(t, INVITO_MENU, "e\n");
+    rispondi(t, INVITO_MENU, tasti);
     ASSERT_TRUE(t.attendi("Fine del programma"));
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("q");
@@ -67,7 +63,7 @@ TEST(Riga, UnaRigaIncollataArrivaTutta)
     ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :\r\n\r\n" + risultato, 30000));
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("k");
-    chiudiConE(t);
+    chiudi(t);
 }
 
 // Each key edits one of the four dimensions of a product that cannot be
@@ -115,7 +111,7 @@ TEST_P(Modifiche, CambianoLaDimensioneComeDetto)
     ASSERT_TRUE(t.attendi(PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("k");
-    chiudiConE(t);
+    chiudi(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasti, Modifiche, testing::ValuesIn(modifiche),
@@ -124,13 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Tasti, Modifiche, testing::ValuesIn(modifiche),
 TEST(Riga, CtrlDAlMenuComeE)
 {
     Terminale t(AMBIENTE);
-    rispondi(t, INVITO_MENU, "\x04");
-    ASSERT_TRUE(t.attendi("Fine del programma"));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("q");
-    const int stato = t.attendiFine();
-    ASSERT_TRUE(WIFEXITED(stato));
-    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    chiudi(t, "\x04");
 }
 
 TEST(Riga, CtrlCMentreSiScriveRipristinaIlTerminale)
@@ -171,38 +161,6 @@ TEST(Riga, CtrlZMentreSiScriveEPoiSiRiprende)
     const int stato = t.attendiFine();
     ASSERT_TRUE(WIFSIGNALED(stato));
     EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
-}
-
-// With standard output elsewhere there is no editor: the file holds the
-// piped transcript of the same keys, and no echo.
-TEST(Riga, ConLUscitaInUnFileIlTestoDellaPipe)
-{
-    char nome[] = "/tmp/matrici-uscita-XXXXXX";
-    const int fd = mkstemp(nome);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    {
-        Terminale t(AMBIENTE, nome);
-        t.digita("s 1 1\n");
-        ASSERT_TRUE(t.attendiModoTasto(true));
-        t.digita("k");
-        ASSERT_TRUE(t.attendiModoTasto(false));
-        t.digita("1 2\n");
-        ASSERT_TRUE(t.attendiModoTasto(true));
-        t.digita("k");
-        ASSERT_TRUE(t.attendiModoTasto(false));
-        t.digita("e\n");
-        ASSERT_TRUE(t.attendiModoTasto(true));
-        t.digita("k");
-        const int stato = t.attendiFine();
-        ASSERT_TRUE(WIFEXITED(stato));
-        EXPECT_EQ(WEXITSTATUS(stato), 0);
-    }
-    std::ifstream file(nome, std::ios::binary);
-    std::stringstream contenuto;
-    contenuto << file.rdbuf();
-    std::remove(nome);
-    EXPECT_EQ(contenuto.str(), esegui("s 1 1\n1 2\ne\n", {"TERM=xterm"}).uscita);
 }
 
 } // namespace

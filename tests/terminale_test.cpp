@@ -1,10 +1,15 @@
 // The program at a real (pseudo-)terminal: escape sequences, key waits that
 // take one key and nothing else, and a terminal left as it was found.
+#include "processo.h"
 #include "terminale.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 #include <sys/wait.h>
 
 namespace {
@@ -240,9 +245,15 @@ TEST(Terminale, TermDumbNessunaSequenza)
     }
 }
 
+// With standard output in a file the waits still wait for keys, and the
+// file holds the piped transcript of the same keys: no echo, no line editor.
 TEST(Terminale, ConLUscitaAltroveAttendeAncoraITasti)
 {
-    Terminale t(XTERM, "/dev/null");
+    char nome[] = "/tmp/matrici-uscita-XXXXXX";
+    const int fd = mkstemp(nome);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    Terminale t(XTERM, nome);
     t.digita("s 1 1\n");
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("k");
@@ -258,6 +269,11 @@ TEST(Terminale, ConLUscitaAltroveAttendeAncoraITasti)
     ASSERT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 0);
     EXPECT_EQ(t.schermo(), "s 1 1\r\n1 2\r\ne\r\n"); // the terminal's echo alone
+    std::ifstream file(nome, std::ios::binary);
+    std::stringstream contenuto;
+    contenuto << file.rdbuf();
+    std::remove(nome);
+    EXPECT_EQ(contenuto.str(), esegui("s 1 1\n1 2\ne\n").uscita);
 }
 
 } // namespace
