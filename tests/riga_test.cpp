@@ -123,6 +123,18 @@ TEST(Riga, CtrlDAlMenuComeE)
     chiudi(t, "\x04");
 }
 
+TEST(Riga, CtrlDInUnOperazioneFinisceLInput)
+{
+    Terminale t(AMBIENTE);
+    rispondi(t, INVITO_MENU, "s\n");
+    rispondi(t, " Inserisci il numero di righe : = ", "\x04");
+    ASSERT_TRUE(t.attendi("matrici: l'input e' finito prima che l'operazione fosse completa."));
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 1);
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+}
+
 TEST(Riga, CtrlCMentreSiScriveRipristinaIlTerminale)
 {
     Terminale t(AMBIENTE);

@@ -54,14 +54,19 @@ void scriviTabella(std::string_view prefisso, const float* valori, std::size_t r
     }
     const Tabella tabella{prefisso, valori, colonne, passoRiga, passoColonna};
     const std::size_t celle = righe * colonne;
+    if (celle < 4 * cellePerParte) {
+        char testo[cellaMassima + 1];
+        for (std::size_t cella = 0; cella < celle; ++cella)
+            scrivi(std::string_view(testo, static_cast<std::size_t>(tabella.formatta(cella, cella + 1, testo) - testo)));
+        return;
+    }
     static const unsigned nuclei = nucleiDisponibili();
-    const unsigned fili = celle < 4 * cellePerParte ? 1 : nuclei;
-    const std::size_t partiPerGiro = 2 * fili;
+    const std::size_t partiPerGiro = 2 * nuclei;
     std::vector<std::vector<char>> testi(partiPerGiro, std::vector<char>(cellePerParte * (cellaMassima + 1)));
     std::vector<std::size_t> lunghezze(partiPerGiro);
     for (std::size_t giro = 0; giro < celle; giro += partiPerGiro * cellePerParte) {
         const std::size_t parti = std::min(partiPerGiro, (celle - giro + cellePerParte - 1) / cellePerParte);
-        inParallelo(fili, parti, [&](std::size_t k) {
+        inParallelo(nuclei, parti, [&](std::size_t k) {
             const std::size_t da = giro + k * cellePerParte;
             const std::size_t a = std::min(celle, da + cellePerParte);
             char* inizio = testi[k].data();
