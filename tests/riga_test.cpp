@@ -10,10 +10,6 @@
 
 namespace {
 
-const std::string NORMALE = "\033[0m";
-const std::string COLORI = "\033[94;47m";
-const std::string INVITO_MENU = "premi invio...";
-const std::string PAUSA = "Premi un tasto per continuare . . . ";
 const std::string RIGHE = " Inserisci il numero di righe : ";
 const std::string COLONNE = " Inserisci il numero di colonne : = ";
 

@@ -7,6 +7,13 @@
 #include <termios.h>
 #include <vector>
 
+// What the program writes on a terminal, as the tests look for it.
+inline const std::string COLORI = "\033[94;47m";
+inline const std::string PULISCI = "\033[H\033[2J";
+inline const std::string NORMALE = "\033[0m";
+inline const std::string INVITO_MENU = "premi invio...";
+inline const std::string PAUSA = "Premi un tasto per continuare . . . ";
+
 class Terminale {
 public:
     // `ambiente` is the whole environment. With `uscitaVerso` standard

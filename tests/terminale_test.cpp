@@ -14,12 +14,6 @@
 
 namespace {
 
-const std::string COLORI = "\033[94;47m";
-const std::string PULISCI = "\033[H\033[2J";
-const std::string NORMALE = "\033[0m";
-const std::string INVITO_MENU = "premi invio...";
-const std::string PAUSA = "Premi un tasto per continuare . . . ";
-
 const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin"};
 
 bool modoNormale(const termios& modo)
