@@ -54,13 +54,13 @@ void scriviTabella(std::string_view prefisso, const float* valori, std::size_t r
     }
     const Tabella tabella{prefisso, valori, colonne, passoRiga, passoColonna};
     const std::size_t celle = righe * colonne;
-    if (celle < 4 * cellePerParte) {
+    const unsigned nuclei = nucleiDisponibili();
+    if (celle < 4 * cellePerParte || nuclei == 1) {
         char testo[cellaMassima + 1];
         for (std::size_t cella = 0; cella < celle; ++cella)
             scrivi(std::string_view(testo, static_cast<std::size_t>(tabella.formatta(cella, cella + 1, testo) - testo)));
         return;
     }
-    static const unsigned nuclei = nucleiDisponibili();
     const std::size_t partiPerGiro = 2 * nuclei;
     std::vector<std::vector<char>> testi(partiPerGiro, std::vector<char>(cellePerParte * (cellaMassima + 1)));
     std::vector<std::size_t> lunghezze(partiPerGiro);

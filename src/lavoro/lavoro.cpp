@@ -8,7 +8,9 @@
 #include <sched.h>
 #endif
 
-unsigned nucleiDisponibili()
+namespace {
+
+unsigned contaNuclei()
 {
 #ifdef _WIN32
     DWORD_PTR processo = 0, sistema = 0;
@@ -20,4 +22,12 @@ unsigned nucleiDisponibili()
         return static_cast<unsigned>(CPU_COUNT(&insieme));
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+unsigned nucleiDisponibili()
+{
+    static const unsigned nuclei = contaNuclei();
+    return nuclei;
 }

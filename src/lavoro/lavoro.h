@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+// Counted once, at the first call.
 unsigned nucleiDisponibili();
 
 // Calls lavoro(k) once for every k in [0, parti), on up to `fili` threads,

@@ -91,7 +91,6 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     const auto colonneC = static_cast<std::size_t>(p);
     // Below this many multiply-adds a thread costs more to start than it saves.
     constexpr std::size_t soglia = std::size_t{1} << 22;
-    static const unsigned nuclei = nucleiDisponibili();
-    const unsigned fili = righeC * passi * colonneC < soglia ? 1 : nuclei;
+    const unsigned fili = righeC * passi * colonneC < soglia ? 1 : nucleiDisponibili();
     moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);
 }
