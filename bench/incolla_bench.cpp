@@ -1,6 +1,6 @@
 // A line of 100,000 characters pasted at a real (pseudo-)terminal: the time
 // from the paste to the moment the program has read every value in it.
-#include "../tests/terminale.h"
+#include "terminale.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,13 @@
 // the straightforward i-j-k loop, on the same N x N matrices.
 #include "../src/matrix/matrice.h"
 #include "../src/lavoro/lavoro.h"
-#include "../src/matrix/piastrelle.h"
+#include "../src/matrix/moltiplica.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -59,16 +60,16 @@ void suFili(benchmark::State& stato)
     const auto n = static_cast<std::size_t>(stato.range(0));
     const unsigned fili = stato.range(1) ? static_cast<unsigned>(stato.range(1)) : nucleiDisponibili();
     const Piastrelle* tiles = piastrelleMigliori();
-#if defined(MATRICI_VETTORI)
-    static const Piastrelle avx2 = piastrelleAvx2();
     if (stato.range(2)) {
-        if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) {
+        tiles = nullptr;
+        for (const Piastrelle& una : piastrelleEseguibili())
+            if (std::string_view(una.nome) == "avx2")
+                tiles = &una;
+        if (!tiles) {
             stato.SkipWithError("no AVX2 here");
             return;
         }
-        tiles = &avx2;
     }
-#endif
     const auto a = casuale(n * n, 1);
     const auto b = casuale(n * n, 2);
     std::vector<float> c(n * n);
@@ -90,14 +91,12 @@ BENCHMARK(suFili)
     ->Args({1000, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
-#if defined(MATRICI_VETTORI)
 BENCHMARK(suFili)
     ->Name("nucleo_avx2")
     ->Args({1000, 1, 1})
     ->Args({1000, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
-#endif
 // Where a second thread starts to pay: the product's threshold.
 BENCHMARK(suFili)
     ->Name("soglia")

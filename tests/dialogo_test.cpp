@@ -22,10 +22,7 @@ std::ostream& operator<<(std::ostream& os, const Sessione& s)
 const std::string SOMMA_2X3 =
     SOMMA_DIMENSIONI +
     "\n\n Verranno create due matrici 2 X 3\n\n\n\n" + PAUSA +
-    "\n\tDimensione matrici = 2 X 3"
-    "\n\n per ogni riga inserire 3 valori separati da spazio.\n\n"
-    "\n\tCaricamento dei valori nella matrice A : \n\n" + eco(6) +
-    "\n\n\t Caricamento dei dati nella matrice B : \n\n" + eco(6) +
+    caricamentoSomma(2, 3) +
     "\n\n\t Risultato della somma delle matrici :\n\n"
     "\t 1.5\t 2\t 3.3\n"
     "\t 4\t 1e+06\t 0.333333\n";
@@ -51,42 +48,27 @@ const Sessione sessioni[] = {
      MENU + SOMMA_2X3 + MENU + FINE},
     {"somma_in_singola_precisione", "s 1 1 0.1 0.2 e",
      MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 1 X 1\n\n\n\n" + PAUSA +
-         "\n\tDimensione matrici = 1 X 1"
-         "\n\n per ogni riga inserire 1 valori separati da spazio.\n\n"
-         "\n\tCaricamento dei valori nella matrice A : \n\n" + eco(1) +
-         "\n\n\t Caricamento dei dati nella matrice B : \n\n" + eco(1) +
+         caricamentoSomma(1, 1) +
          "\n\n\t Risultato della somma delle matrici :\n\n"
          "\t 0.3\n" + MENU + FINE},
     {"somma_senza_colonne", "s 2 0 e",
      MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 2 X 0\n\n\n\n" + PAUSA +
-         "\n\tDimensione matrici = 2 X 0"
-         "\n\n per ogni riga inserire 0 valori separati da spazio.\n\n"
-         "\n\tCaricamento dei valori nella matrice A : \n\n"
-         "\n\n\t Caricamento dei dati nella matrice B : \n\n"
+         caricamentoSomma(2, 0) +
          "\n\n\t Risultato della somma delle matrici :\n\n"
          "\n\n" + MENU + FINE},
     {"somma_senza_righe", "s 0 4 e",
      MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 0 X 4\n\n\n\n" + PAUSA +
-         "\n\tDimensione matrici = 0 X 4"
-         "\n\n per ogni riga inserire 4 valori separati da spazio.\n\n"
-         "\n\tCaricamento dei valori nella matrice A : \n\n"
-         "\n\n\t Caricamento dei dati nella matrice B : \n\n"
+         caricamentoSomma(0, 4) +
          "\n\n\t Risultato della somma delle matrici :\n\n" + MENU + FINE},
     {"valori_in_piu_vanno_alla_matrice_dopo", "s 1 2 1 2 3\n4 e",
      MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 1 X 2\n\n\n\n" + PAUSA +
-         "\n\tDimensione matrici = 1 X 2"
-         "\n\n per ogni riga inserire 2 valori separati da spazio.\n\n"
-         "\n\tCaricamento dei valori nella matrice A : \n\n" + eco(2) +
-         "\n\n\t Caricamento dei dati nella matrice B : \n\n" + eco(2) +
+         caricamentoSomma(1, 2) +
          "\n\n\t Risultato della somma delle matrici :\n\n"
          "\t 4\t 6\n" + MENU + FINE},
 
     {"prodotto_2x3_per_3x2", "p 2 3 3 2  1 2 3 4 5 6  7 8 9 10 11 12  e",
      MENU + PRODOTTO_DIMENSIONI +
-         "\n\tCaricamento dei valori nella matrice A  2 X 3\n\n"
-         "\n     per ogni riga inserire 3 valori separati da spazio.\n\n" + eco(6) +
-         "\n\n\t Caricamento dei dati nella matrice B  3 X 2\n\n"
-         "\n     per ogni riga inserire 2 valori separati da spazio.\n\n" + eco(6) +
+         caricamentoProdotto(2, 3, 3, 2) +
          "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 2 X 2\n\n"
          "\t58\t64\n"
          "\t139\t154\n" + MENU + FINE},
@@ -98,18 +80,12 @@ const Sessione sessioni[] = {
          "\tdella matrice B 2 X 3\n\n\n\n" + PAUSA + MENU + FINE},
     {"prodotto_arrotonda_a_ogni_passo", "p 1 2 2 1 0.625 0.76 0.907 0.773 e",
      MENU + PRODOTTO_DIMENSIONI +
-         "\n\tCaricamento dei valori nella matrice A  1 X 2\n\n"
-         "\n     per ogni riga inserire 2 valori separati da spazio.\n\n" + eco(2) +
-         "\n\n\t Caricamento dei dati nella matrice B  2 X 1\n\n"
-         "\n     per ogni riga inserire 1 valori separati da spazio.\n\n" + eco(2) +
+         caricamentoProdotto(1, 2, 2, 1) +
          "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 1 X 1\n\n"
          "\t1.15435\n" + MENU + FINE},
     {"prodotto_dimensione_interna_zero", "p 2 0 0 3 e",
      MENU + PRODOTTO_DIMENSIONI +
-         "\n\tCaricamento dei valori nella matrice A  2 X 0\n\n"
-         "\n     per ogni riga inserire 0 valori separati da spazio.\n\n"
-         "\n\n\t Caricamento dei dati nella matrice B  0 X 3\n\n"
-         "\n     per ogni riga inserire 3 valori separati da spazio.\n\n"
+         caricamentoProdotto(2, 0, 0, 3) +
          "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 2 X 3\n\n"
          "\t0\t0\t0\n"
          "\t0\t0\t0\n" + MENU + FINE},
@@ -117,51 +93,44 @@ const Sessione sessioni[] = {
     {"scalare_meno_uno", "y 2 2 -1 1 0 -2.5 1e-5 e",
      MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 2 X 2\n\n"
          "\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 2 X 2 : \n"
-         "\n\n per ogni riga inserire 2 valori separati da spazio.\n\n" + eco(4) +
+         caricamento(2, 2) + eco(4) +
          "\n\n Prodotto della matrice con il numero scalare -1 : \n\n"
          "\t -1\t -0\n"
          "\t 2.5\t -1e-05\n" + MENU + FINE},
     {"scalare_senza_righe", "Y 0 3 2.5 e",
      MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 0 X 3\n\n"
          "\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 0 X 3 : \n"
-         "\n\n per ogni riga inserire 3 valori separati da spazio.\n\n"
+         caricamento(0, 3) +
          "\n\n Prodotto della matrice con il numero scalare 2.5 : \n\n" + MENU + FINE},
     {"formato_dei_numeri", "y 1 6 1 1000000 999999.6 0.0001 0.00001 123456789 1.23456789 e",
      MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 6\n\n"
          "\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 1 X 6 : \n"
-         "\n\n per ogni riga inserire 6 valori separati da spazio.\n\n" + eco(6) +
+         caricamento(1, 6) + eco(6) +
          "\n\n Prodotto della matrice con il numero scalare 1 : \n\n"
          "\t 1e+06\t 1e+06\t 0.0001\t 1e-05\t 1.23457e+08\t 1.23457\n" + MENU + FINE},
     {"nessuna_virgola_dal_locale", "y 1 1 0.5 3 e",
      MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n"
          "\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 1 X 1 : \n"
-         "\n\n per ogni riga inserire 1 valori separati da spazio.\n\n" + eco(1) +
+         caricamento(1, 1) + eco(1) +
          "\n\n Prodotto della matrice con il numero scalare 0.5 : \n\n"
          "\t 1.5\n" + MENU + FINE,
      {"LC_ALL=it_IT.UTF-8", "LANG=it_IT.UTF-8"}},
 
     {"trasposta_2x3", "t 2 3\n1 2 3\n4 5 6\ne\n",
      MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 2 X 3\n\n" + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 2 X 3 : \n"
-         "\n\n per ogni riga inserire 3 valori separati da spazio.\n\n" + eco(6) +
+         caricamento(2, 3) + eco(6) +
          "\n\n La matrice trasposta della matrice inserita e' :\n\n"
          "\t 1\t 4\n"
          "\t 2\t 5\n"
          "\t 3\t 6\n" + MENU + FINE},
     {"trasposta_1x1", "T 1 1 -7.25 E",
      MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 1 X 1 : \n"
-         "\n\n per ogni riga inserire 1 valori separati da spazio.\n\n" + eco(1) +
+         caricamento(1, 1) + eco(1) +
          "\n\n La matrice trasposta della matrice inserita e' :\n\n"
          "\t -7.25\n" + MENU + FINE},
     {"trasposta_senza_righe", "t 0 3 e",
      MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 0 X 3\n\n" + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 0 X 3 : \n"
-         "\n\n per ogni riga inserire 3 valori separati da spazio.\n\n"
+         caricamento(0, 3) +
          "\n\n La matrice trasposta della matrice inserita e' :\n\n"
          "\n\n\n" + MENU + FINE},
 };
@@ -197,12 +166,7 @@ TEST(Dialogo, ProdottoGrande)
         risultato += riga + "\n";
     const Esito esito = esegui(ingresso);
     EXPECT_EQ(esito.uscita, MENU + PRODOTTO_DIMENSIONI +
-                                "\n\tCaricamento dei valori nella matrice A  176 X 176\n\n"
-                                "\n     per ogni riga inserire 176 valori separati da spazio.\n\n" +
-                                eco(n * n) +
-                                "\n\n\t Caricamento dei dati nella matrice B  176 X 176\n\n"
-                                "\n     per ogni riga inserire 176 valori separati da spazio.\n\n" +
-                                eco(n * n) +
+                                caricamentoProdotto(n, n, n, n) +
                                 "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 176 X 176\n\n" +
                                 risultato + MENU + FINE);
     EXPECT_EQ(esito.errori, "");
@@ -225,8 +189,7 @@ TEST(Dialogo, TraspostaGrande)
     }
     const Esito esito = esegui(ingresso);
     EXPECT_EQ(esito.uscita, MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 300 X 250\n\n" + PAUSA +
-                                "\n\n\tCaricamento dei valori nella matrice 300 X 250 : \n"
-                                "\n\n per ogni riga inserire 250 valori separati da spazio.\n\n" +
+                                caricamento(300, 250) +
                                 eco(righe * colonne) + "\n\n La matrice trasposta della matrice inserita e' :\n\n" +
                                 risultato + MENU + FINE);
     EXPECT_EQ(esito.errori, "");
@@ -250,8 +213,7 @@ TEST(Dialogo, MoltoInputDopoUnaPausa)
     EXPECT_EQ(esito.uscita,
               MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 20000\n\n" +
                   "\n\n Inserisci il valore del numero scalare : = " + "\n\n\n" + PAUSA +
-                  "\n\n\tCaricamento dei valori nella matrice 1 X 20000 : \n"
-                  "\n\n per ogni riga inserire 20000 valori separati da spazio.\n\n" +
+                  caricamento(1, 20000) +
                   eco(valori) + "\n\n Prodotto della matrice con il numero scalare 2 : \n\n" + celle +
                   "\n" + MENU + FINE);
     EXPECT_EQ(esito.errori, "");

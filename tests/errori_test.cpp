@@ -111,8 +111,7 @@ const Caso casi[] = {
      FINITO, 1},
     {"fine_input_negli_elementi", "t 1 2 5",
      MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 1 X 2 : \n"
-         "\n\n per ogni riga inserire 2 valori separati da spazio.\n\n" + eco(1) + "\t ",
+         caricamento(1, 2) + eco(1) + "\t ",
      FINITO, 1},
     {"fine_input_dopo_un_rifiuto", "t 1 1 abc",
      MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA +
@@ -138,8 +137,7 @@ const Caso casi[] = {
      0},
     {"numeri_minuscoli_accettati", "t 1 2 1e-50 1e-40 e",
      MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA +
-         "\n\n\tCaricamento dei valori nella matrice 1 X 2 : \n"
-         "\n\n per ogni riga inserire 2 valori separati da spazio.\n\n" + eco(2) +
+         caricamento(1, 2) + eco(2) +
          "\n\n La matrice trasposta della matrice inserita e' :\n\n"
          "\t 0\n\t 9.99995e-41\n" + MENU + FINE,
      "", 0},

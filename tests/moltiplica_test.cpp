@@ -2,7 +2,7 @@
 // gives: each cell summed in ascending order, rounded to single precision at
 // every step.
 #include "../src/matrix/matrice.h"
-#include "../src/matrix/piastrelle.h"
+#include "../src/matrix/moltiplica.h"
 
 #include <gtest/gtest.h>
 
@@ -59,18 +59,13 @@ std::ostream& operator<<(std::ostream& os, const Nucleo& n)
     return os << n.nome;
 }
 
+// The plain loop, and every set of tiles this processor can run: the ones
+// the program may choose, and no other.
 std::vector<Nucleo> nuclei()
 {
     std::vector<Nucleo> tutti = {{"ciclo_semplice", nullptr}};
-#if defined(MATRICI_VETTORI)
-    __builtin_cpu_init();
-    static const Piastrelle avx512 = piastrelleAvx512();
-    static const Piastrelle avx2 = piastrelleAvx2();
-    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"))
-        tutti.push_back({"avx512", &avx512});
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
-        tutti.push_back({"avx2", &avx2});
-#endif
+    for (const Piastrelle& tiles : piastrelleEseguibili())
+        tutti.push_back({tiles.nome, &tiles});
     return tutti;
 }
 

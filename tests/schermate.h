@@ -31,6 +31,39 @@ inline std::string eco(int quanti)
     return testo;
 }
 
+// The screens where the values are typed in, with the echo of all of them:
+// the sum's two matrices of `righe` x `colonne`,
+inline std::string caricamentoSomma(int righe, int colonne)
+{
+    const std::string valori = eco(righe * colonne);
+    return "\n\tDimensione matrici = " + std::to_string(righe) + " X " + std::to_string(colonne) +
+           "\n\n per ogni riga inserire " + std::to_string(colonne) + " valori separati da spazio.\n\n"
+           "\n\tCaricamento dei valori nella matrice A : \n\n" + valori +
+           "\n\n\t Caricamento dei dati nella matrice B : \n\n" + valori;
+}
+
+// the product's A and B,
+inline std::string caricamentoProdotto(int righeA, int colonneA, int righeB, int colonneB)
+{
+    auto matrice = [](const std::string& titolo, int righe, int colonne) {
+        return titolo + std::to_string(righe) + " X " + std::to_string(colonne) +
+               "\n\n"
+               "\n     per ogni riga inserire " + std::to_string(colonne) + " valori separati da spazio.\n\n" +
+               eco(righe * colonne);
+    };
+    return matrice("\n\tCaricamento dei valori nella matrice A  ", righeA, colonneA) +
+           matrice("\n\n\t Caricamento dei dati nella matrice B  ", righeB, colonneB);
+}
+
+// and the one matrix of the product by a scalar or of the transpose, whose
+// echo follows as far as the values go.
+inline std::string caricamento(int righe, int colonne)
+{
+    return "\n\n\tCaricamento dei valori nella matrice " + std::to_string(righe) + " X " + std::to_string(colonne) +
+           " : \n"
+           "\n\n per ogni riga inserire " + std::to_string(colonne) + " valori separati da spazio.\n\n";
+}
+
 inline const std::string SOMMA_DIMENSIONI =
     "\n\n\t Somma di due matrici\n\n\n"
     " Dimensioni delle matrici \n\n"

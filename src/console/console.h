@@ -2,6 +2,12 @@
 // before it, and has taken effect when it returns.
 #pragma once
 
+// Once, first thing: decides what the terminal can do, puts the line editor
+// in place where there is one, and the handlers that give the terminal back
+// on every way out. Before it, and where there is no terminal, the controls
+// act on none.
+void preparaConsole();
+
 // Once, before the first screen: light blue text on white for the whole run.
 void impostaColori();
 

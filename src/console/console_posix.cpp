@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -119,41 +120,22 @@ void seNonIgnorato(int segnale, void (*gestore)(int))
         installa(segnale, gestore);
 }
 
-Capacita decidi()
+// What the terminal can do, from the environment and the standard streams
+// alone; `modo` gets the terminal's mode where standard input is one.
+Capacita decidi(termios& modo)
 {
     const char* term = std::getenv("TERM");
     const char* noColor = std::getenv("NO_COLOR");
     Capacita capacita{};
     capacita.sequenze = ::isatty(1) && term && *term && std::strcmp(term, "dumb") != 0;
     capacita.colori = capacita.sequenze && !(noColor && *noColor);
-    capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modoOriginale) == 0;
+    capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
     capacita.editor = capacita.tastiera && capacita.sequenze;
-    if (capacita.tastiera) {
-        modoTasto = modoOriginale;
-        modoTasto.c_lflag &= ~ICANON; // the key arrives without Enter
-        modoTasto.c_lflag &= ~ECHO;   // and is not shown
-        // ISIG stays on: Ctrl-C and Ctrl-Z still work during the wait.
-        modoTasto.c_cc[VMIN] = 1; // a read returns as soon as one byte is there
-        modoTasto.c_cc[VTIME] = 0;
-    }
-    if (capacita.editor) {
-        preparaRiga();
-        leggiDa(leggiRiga);
-    }
-    if (capacita.sequenze || capacita.tastiera) {
-        std::atexit(allUscita);
-        for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            seNonIgnorato(segnale, allaTerminazione);
-        seNonIgnorato(SIGTSTP, allaSospensione);
-    }
     return capacita;
 }
 
-const Capacita& capacita()
-{
-    static const Capacita decise = decidi();
-    return decise;
-}
+// Decided once, at start.
+Capacita decise{};
 
 // One byte from the terminal, waiting at most `millisecondi` (-1: no limit).
 // False when none came: time ran out, or the terminal is gone.
@@ -181,24 +163,19 @@ void restoDelTasto(unsigned char primo)
 {
     unsigned char byte = 0;
     if (primo == 0x1B) {
-        if (!leggiByte(byte, attesaSeguito))
-            return; // Escape alone
-        if (byte == '[') { // arrows, function keys: up to the final byte
-            while (leggiByte(byte, attesaSeguito) && !(byte >= 0x40 && byte <= 0x7E)) {
-            }
-        } else if (byte == 'O') {
-            leggiByte(byte, attesaSeguito);
-        }
-        return; // or Alt with a key: both taken
+        // Escape alone, if nothing follows at once.
+        std::string sequenza(1, '\033');
+        while (!sequenzaCompleta(sequenza) && leggiByte(byte, attesaSeguito))
+            sequenza += static_cast<char>(byte);
+        return;
     }
-    int seguiti = primo >= 0xF0 ? 3 : primo >= 0xE0 ? 2 : primo >= 0xC0 ? 1 : 0;
-    while (seguiti-- > 0 && leggiByte(byte, attesaSeguito)) {
+    for (int seguiti = byteUtf8(primo) - 1; seguiti > 0 && leggiByte(byte, attesaSeguito); --seguiti) {
     }
 }
 
 void leggiTasto()
 {
-    if (!capacita().tastiera)
+    if (!decise.tastiera)
         return;
     impostaModo(Modo::tasto);
     unsigned char primo = 0;
@@ -225,9 +202,32 @@ void impostaModo(Modo modo)
     ::sigprocmask(SIG_SETMASK, &prima, nullptr);
 }
 
+void preparaConsole()
+{
+    decise = decidi(modoOriginale);
+    if (decise.tastiera) {
+        modoTasto = modoOriginale;
+        modoTasto.c_lflag &= ~ICANON; // the key arrives without Enter
+        modoTasto.c_lflag &= ~ECHO;   // and is not shown
+        // ISIG stays on: Ctrl-C and Ctrl-Z still work during the wait.
+        modoTasto.c_cc[VMIN] = 1; // a read returns as soon as one byte is there
+        modoTasto.c_cc[VTIME] = 0;
+    }
+    if (decise.editor) {
+        preparaRiga();
+        leggiDa(leggiRiga);
+    }
+    if (decise.sequenze || decise.tastiera) {
+        std::atexit(allUscita);
+        for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            seNonIgnorato(segnale, allaTerminazione);
+        seNonIgnorato(SIGTSTP, allaSospensione);
+    }
+}
+
 void impostaColori()
 {
-    if (capacita().colori) {
+    if (decise.colori) {
         coloriImpostati = 1;
         scrivi(sequenzaColori);
     }
@@ -236,7 +236,7 @@ void impostaColori()
 
 void pulisciSchermo()
 {
-    if (capacita().sequenze)
+    if (decise.sequenze)
         scrivi(sequenzaPulisci);
     svuotaUscita();
 }

@@ -69,7 +69,9 @@ BOOL WINAPI allaTerminazione(DWORD)
     return FALSE;
 }
 
-Capacita decidi()
+// What the console can do, from the standard handles and the environment
+// alone; `colori` gets the console's colours where there is one.
+Capacita decidi(WORD& colori)
 {
     const char* noColor = std::getenv("NO_COLOR");
     Capacita capacita{};
@@ -78,26 +80,29 @@ Capacita decidi()
     CONSOLE_SCREEN_BUFFER_INFO info;
     capacita.colori = capacita.schermo && !(noColor && *noColor) &&
                       GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info);
-    if (capacita.colori) {
-        coloriOriginali = info.wAttributes;
-        std::atexit(allUscita);
-        SetConsoleCtrlHandler(allaTerminazione, TRUE);
-    }
+    if (capacita.colori)
+        colori = info.wAttributes;
     return capacita;
 }
 
-const Capacita& capacita()
-{
-    static const Capacita decise = decidi();
-    return decise;
-}
+// Decided once, at start.
+Capacita decise{};
 
 } // namespace
+
+void preparaConsole()
+{
+    decise = decidi(coloriOriginali);
+    if (decise.colori) {
+        std::atexit(allUscita);
+        SetConsoleCtrlHandler(allaTerminazione, TRUE);
+    }
+}
 
 void impostaColori()
 {
     svuotaUscita();
-    if (capacita().colori) {
+    if (decise.colori) {
         InterlockedExchange(&coloriImpostati, 1);
         (void)std::system("color 79");
     }
@@ -106,13 +111,13 @@ void impostaColori()
 void pulisciSchermo()
 {
     svuotaUscita();
-    if (capacita().schermo)
+    if (decise.schermo)
         (void)std::system("cls");
 }
 
 void pausa()
 {
-    if (!capacita().tastiera) {
+    if (!decise.tastiera) {
         scrivi(invitoPausa, "\n");
         return;
     }
@@ -123,6 +128,6 @@ void pausa()
 void attendiTasto()
 {
     svuotaUscita();
-    if (capacita().tastiera)
+    if (decise.tastiera)
         (void)_getch();
 }

@@ -34,9 +34,10 @@ std::size_t colonne(std::string_view testo)
         if (c == '\t') {
             colonna = colonna / 8 * 8 + 8;
         } else if (c == 0x1B) {
-            if (k + 1 < testo.size() && testo[k + 1] == '[')
-                for (k += 2; k < testo.size() && !(testo[k] >= 0x40 && testo[k] <= 0x7E); ++k) {
-                }
+            std::size_t fine = k + 1;
+            while (fine < testo.size() && !sequenzaCompleta(testo.substr(k, fine - k)))
+                ++fine;
+            k = fine - 1;
         } else if (c >= 0x20 && c != 0x7F && (c & 0xC0) != 0x80) {
             ++colonna;
         }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 enum class Modo {
     originale, // as the program found it
@@ -20,3 +21,16 @@ void preparaRiga();
 
 // A source for the reader: the next piece of a line typed in the editor.
 long leggiRiga(char* dove, std::size_t spazio);
+
+// Whether `sequenza`, which starts with ESC, is a whole escape sequence:
+// ESC "[", parameters and a final byte from 0x40 to 0x7E (arrows, function
+// keys, colours); ESC "O" and one byte (keys in application mode); ESC and
+// any other byte (Alt with a key).
+inline bool sequenzaCompleta(std::string_view sequenza)
+{
+    if (sequenza.size() < 2)
+        return false;
+    if (sequenza[1] == '[')
+        return sequenza.size() > 2 && sequenza.back() >= 0x40 && sequenza.back() <= 0x7E;
+    return sequenza[1] != 'O' || sequenza.size() > 2;
+}

@@ -94,7 +94,7 @@ char* formatoGenerale(float numero, char* dove)
     // Normal numbers only: a subnormal is far below the range kept here.
     const double grandezza = numero < 0 ? -static_cast<double>(numero) : static_cast<double>(numero);
     if (campo == 0 || campo == 0xFF || grandezza < 1e-10 || grandezza >= 1e15)
-        return std::to_chars(dove, dove + 16, static_cast<double>(numero), std::chars_format::general, 6).ptr;
+        return std::to_chars(dove, dove + formatoMassimo, static_cast<double>(numero), std::chars_format::general, 6).ptr;
     m |= 1u << 23;
     const int e2 = campo - 127 - 23;
 

@@ -30,6 +30,9 @@ void scrivi(const Parti&... parti)
 // each row ended by a line end. A large one is formatted on every core.
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
                    std::size_t passoRiga, std::size_t passoColonna);
+// The same formatted on up to `fili` threads, in parts written out in order.
+void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valori, std::size_t righe,
+                     std::size_t colonne, std::size_t passoRiga, std::size_t passoColonna);
 
 // Writes out everything collected so far. Output that cannot be written ends
 // the program with status 1 and one line on standard error; a reader that has
@@ -55,6 +58,13 @@ void segnala(std::string_view riga);
 // one shows what has been written before it waits.
 using Sorgente = long (*)(char* dove, std::size_t spazio);
 void leggiDa(Sorgente sorgente);
+
+// How many bytes the UTF-8 character that starts with `primo` takes: 2 to 4
+// for a lead byte (0xC2 to 0xF4), 1 for any other byte.
+constexpr int byteUtf8(unsigned char primo)
+{
+    return primo < 0xC2 || primo > 0xF4 ? 1 : primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
+}
 
 // Reads the first non-blank character, a whole UTF-8 character where one
 // starts there (its first byte in `scelta`); false when standard input has

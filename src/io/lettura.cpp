@@ -329,7 +329,7 @@ bool leggiScelta(char& scelta)
     const auto primo = static_cast<unsigned char>(ingresso[inizio++]);
     scelta = static_cast<char>(primo);
     // The rest of a UTF-8 character belongs to the same choice.
-    int seguiti = primo < 0xC2 || primo > 0xF4 ? 0 : primo >= 0xF0 ? 3 : primo >= 0xE0 ? 2 : 1;
+    int seguiti = byteUtf8(primo) - 1;
     while (seguiti-- > 0 && (inizio < occupati || riempi()) &&
            (static_cast<unsigned char>(ingresso[inizio]) & 0xC0) == 0x80)
         ++inizio;

@@ -49,6 +49,8 @@ void ricordaRiga(const char* dati, std::size_t quanti)
 // readers are used to, by SIGPIPE.
 [[noreturn]] void uscitaPersa(int errore)
 {
+    // What is still collected is dropped: segnala and the exit handlers
+    // write out the buffer, and would fail on it again, without end.
     usati = 0;
     if (errore == EPIPE) {
 #ifdef SIGPIPE
@@ -132,7 +134,7 @@ void scrivi(int numero)
 // printf's %g writes the value widened to double.
 void scrivi(float numero)
 {
-    char cifre[32];
+    char cifre[formatoMassimo];
     aggiungi(cifre, static_cast<std::size_t>(formatoGenerale(numero, cifre) - cifre));
 }
 

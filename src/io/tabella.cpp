@@ -13,9 +13,7 @@
 
 namespace {
 
-// A part's text: the most a cell takes is its prefix and 13 characters.
 constexpr std::size_t cellePerParte = 1 << 14;
-constexpr std::size_t cellaMassima = 16;
 
 struct Tabella {
     std::string_view prefisso;
@@ -23,6 +21,9 @@ struct Tabella {
     std::size_t colonne;
     std::size_t passoRiga;
     std::size_t passoColonna;
+
+    // The most one cell takes: its prefix, its number and a line end.
+    std::size_t cellaMassima() const { return prefisso.size() + formatoMassimo + 1; }
 
     // The cells [da, a) in row-major order, each row ended by a line end.
     char* formatta(std::size_t da, std::size_t a, char* dove) const
@@ -44,8 +45,8 @@ struct Tabella {
 
 } // namespace
 
-void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
-                   std::size_t passoRiga, std::size_t passoColonna)
+void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valori, std::size_t righe,
+                     std::size_t colonne, std::size_t passoRiga, std::size_t passoColonna)
 {
     if (colonne == 0) {
         for (std::size_t r = 0; r < righe; ++r)
@@ -54,19 +55,12 @@ void scriviTabella(std::string_view prefisso, const float* valori, std::size_t r
     }
     const Tabella tabella{prefisso, valori, colonne, passoRiga, passoColonna};
     const std::size_t celle = righe * colonne;
-    const unsigned nuclei = nucleiDisponibili();
-    if (celle < 4 * cellePerParte || nuclei == 1) {
-        char testo[cellaMassima + 1];
-        for (std::size_t cella = 0; cella < celle; ++cella)
-            scrivi(std::string_view(testo, static_cast<std::size_t>(tabella.formatta(cella, cella + 1, testo) - testo)));
-        return;
-    }
-    const std::size_t partiPerGiro = 2 * nuclei;
-    std::vector<std::vector<char>> testi(partiPerGiro, std::vector<char>(cellePerParte * (cellaMassima + 1)));
+    const std::size_t partiPerGiro = 2 * std::max(fili, 1u);
+    std::vector<std::vector<char>> testi(partiPerGiro, std::vector<char>(cellePerParte * tabella.cellaMassima()));
     std::vector<std::size_t> lunghezze(partiPerGiro);
     for (std::size_t giro = 0; giro < celle; giro += partiPerGiro * cellePerParte) {
         const std::size_t parti = std::min(partiPerGiro, (celle - giro + cellePerParte - 1) / cellePerParte);
-        inParallelo(nuclei, parti, [&](std::size_t k) {
+        inParallelo(fili, parti, [&](std::size_t k) {
             const std::size_t da = giro + k * cellePerParte;
             const std::size_t a = std::min(celle, da + cellePerParte);
             char* inizio = testi[k].data();
@@ -74,5 +68,20 @@ void scriviTabella(std::string_view prefisso, const float* valori, std::size_t r
         });
         for (std::size_t k = 0; k < parti; ++k)
             scrivi(std::string_view(testi[k].data(), lunghezze[k]));
+    }
+}
+
+void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
+                   std::size_t passoRiga, std::size_t passoColonna)
+{
+    const unsigned nuclei = nucleiDisponibili();
+    if (righe * colonne >= 4 * cellePerParte && nuclei > 1) {
+        scriviTabellaSu(nuclei, prefisso, valori, righe, colonne, passoRiga, passoColonna);
+        return;
+    }
+    for (std::size_t r = 0; r < righe; ++r) {
+        for (std::size_t k = 0; k < colonne; ++k)
+            scrivi(prefisso, valori[r * passoRiga + k * passoColonna]);
+        scrivi("\n");
     }
 }

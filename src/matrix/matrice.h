@@ -8,7 +8,8 @@
 // Rows and columns of the first (or only) matrix of the current operation.
 extern int righe;
 extern int colonne;
-// Row and column of the entry loop and of most printing loops.
+// Row and column of the entry loop, and of the loops of the sum and of the
+// product by a scalar that compute their results' cells.
 extern int i;
 extern int j;
 

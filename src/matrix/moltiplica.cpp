@@ -1,6 +1,5 @@
 #include "matrice.h"
-
-#include "piastrelle.h"
+#include "moltiplica.h"
 
 #include "../lavoro/lavoro.h"
 
@@ -32,23 +31,6 @@ void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t 
 }
 
 } // namespace
-
-const Piastrelle* piastrelleMigliori()
-{
-#if defined(MATRICI_VETTORI)
-    static const Piastrelle scelte = [] {
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq"))
-            return piastrelleAvx512();
-        if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma"))
-            return piastrelleAvx2();
-        return Piastrelle{"", 0, nullptr};
-    }();
-    return scelte.calcola ? &scelte : nullptr;
-#else
-    return nullptr;
-#endif
-}
 
 void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, float* c, std::size_t n,
                    std::size_t m, std::size_t p)

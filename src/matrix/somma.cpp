@@ -1,5 +1,5 @@
 #include "matrice.h"
-#include "matrici.h"
+#include "operazioni.h"
 
 #include "../io/io.h"
 #include "../console/console.h"

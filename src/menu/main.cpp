@@ -1,6 +1,6 @@
 // The program's entry and its menu loop.
 #include "../io/io.h"
-#include "../matrix/matrici.h"
+#include "../matrix/operazioni.h"
 #include "../console/console.h"
 
 char scelta = 0;
@@ -33,6 +33,7 @@ void fine()
 
 int main()
 {
+    preparaConsole();
     impostaColori();
     for (;;) {
         menu();

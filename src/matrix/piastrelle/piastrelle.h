@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 constexpr std::size_t righePiastrella = 4;
 constexpr std::size_t passiPannello = 256;
@@ -18,21 +19,13 @@ struct Piastrelle {
                            std::size_t p, float* pannello, double* righeA);
 };
 
-// Each is built for its own processor: call it only where that runs.
+// Each is built for its own processor: reached through the list below.
 Piastrelle piastrelleAvx512();
 Piastrelle piastrelleAvx2();
 
-// The best of them for the processor the program runs on; none without a
-// vector unit they can use.
+// The tiles this processor can run, the best first; none where the program
+// was built without them or the processor has no vector unit they use.
+const std::vector<Piastrelle>& piastrelleEseguibili();
+
+// The first of them, or none.
 const Piastrelle* piastrelleMigliori();
-
-// The product with these tiles (none: the plain loop alone) and the plain
-// loop for the cells they leave.
-void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, float* c, std::size_t n,
-                   std::size_t m, std::size_t p);
-
-// The same on up to `fili` threads, each taking a block of whole rows of c:
-// every cell is computed as by one thread, so the result is the same to the
-// bit.
-void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const float* b, float* c,
-                  std::size_t n, std::size_t m, std::size_t p);
