@@ -25,14 +25,10 @@ void rispondi(Terminale& t, const std::string& invito, const std::string& tasti)
     t.digita(tasti);
 }
 
-// The end from the menu: E, or Ctrl-D, which ends the input there.
-void chiudi(Terminale& t, const std::string& tasti = "e\n")
+// The end from the menu by E, and the terminal as it was.
+void chiudi(Terminale& t)
 {
-    rispondi(t, INVITO_MENU, tasti);
-    ASSERT_TRUE(t.attendi("Fine del programma"));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("q");
-    const int stato = t.attendiFine();
+    const int stato = t.chiudiConE();
     ASSERT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 0);
     EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
@@ -116,7 +112,14 @@ INSTANTIATE_TEST_SUITE_P(Tasti, Modifiche, testing::ValuesIn(modifiche),
 TEST(Riga, CtrlDAlMenuComeE)
 {
     Terminale t(AMBIENTE);
-    chiudi(t, "\x04");
+    rispondi(t, INVITO_MENU, "\x04");
+    ASSERT_TRUE(t.attendi("Fine del programma"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("q");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
 }
 
 TEST(Riga, CtrlDInUnOperazioneFinisceLInput)

@@ -212,30 +212,28 @@ TEST(Terminale, CtrlZRestituisceIlTerminaleFinoAlRitorno)
     finoAllaFine(t);
 }
 
-TEST(Terminale, NoColorTieneSoloLaPuliziaDelloSchermo)
+// NO_COLOR, or a terminal whose description has no colours: the screen is
+// cleared, and no colour is ever set or reset. TERM=dumb, or no TERM: no
+// escape sequence at all.
+TEST(Terminale, SenzaColoriOSenzaSequenze)
 {
-    Terminale t({"TERM=xterm", "NO_COLOR=1"});
-    ASSERT_TRUE(t.attendi(INVITO_MENU));
-    t.digita("e\n");
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("q");
-    ASSERT_TRUE(WIFEXITED(t.attendiFine()));
-    EXPECT_EQ(t.schermo().rfind(PULISCI, 0), 0u);
-    EXPECT_EQ(t.schermo().find("\033[9"), std::string::npos);
-    EXPECT_EQ(t.schermo().find(NORMALE), std::string::npos);
-}
-
-TEST(Terminale, TermDumbNessunaSequenza)
-{
-    for (const auto& ambiente : std::vector<std::vector<std::string>>{{"TERM=dumb"}, {}}) {
-        Terminale t(ambiente);
-        ASSERT_TRUE(t.attendi(INVITO_MENU));
-        t.digita("e\n");
-        ASSERT_TRUE(t.attendiModoTasto(true));
-        t.digita("q");
-        ASSERT_TRUE(WIFEXITED(t.attendiFine()));
-        EXPECT_EQ(t.schermo().find('\033'), std::string::npos);
-        EXPECT_EQ(t.schermo().rfind("\r\n\t\tOperazioni con le Matrici.", 0), 0u);
+    struct Caso {
+        std::vector<std::string> ambiente;
+        bool pulisce;
+    };
+    for (const Caso& caso : {Caso{{"TERM=xterm", "NO_COLOR=1"}, true}, Caso{{"TERM=vt100"}, true},
+                             Caso{{"TERM=vt220"}, true}, Caso{{"TERM=dumb"}, false}, Caso{{}, false}}) {
+        Terminale t(caso.ambiente);
+        ASSERT_TRUE(WIFEXITED(t.chiudiConE()));
+        const std::string nome = caso.ambiente.empty() ? "no TERM" : caso.ambiente[0];
+        if (caso.pulisce) {
+            EXPECT_EQ(t.schermo().rfind(PULISCI, 0), 0u) << nome;
+            EXPECT_EQ(t.schermo().find("\033[9"), std::string::npos) << nome;
+            EXPECT_EQ(t.schermo().find(NORMALE), std::string::npos) << nome;
+        } else {
+            EXPECT_EQ(t.schermo().find('\033'), std::string::npos) << nome;
+            EXPECT_EQ(t.schermo().rfind("\r\n\t\tOperazioni con le Matrici.", 0), 0u) << nome;
+        }
     }
 }
 

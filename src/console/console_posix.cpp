@@ -3,8 +3,12 @@
 // Escape sequences this file may write, only when standard output is a
 // terminal and TERM names one (set, and not "dumb"):
 //   ESC [ H  ESC [ 2 J   cursor to the top-left corner, clear the screen
-//   ESC [ 9 4 ; 4 7 m    light blue text on white, unless NO_COLOR is set
+//   ESC [ 9 4 ; 4 7 m    light blue text on white, where the terminal's
+//                        description has 8 colours or more and NO_COLOR is
+//                        not set
 //   ESC [ 0 m            the terminal's default colours, on every way out
+//   ESC [ ? 2 0 0 4 l    no more marks around pasted text, on every way out
+//                        once the line editor has turned them on
 //
 // Key waits need standard input to be a terminal; through a pipe there is
 // no keyboard, and they do not wait. With standard output a terminal too,
@@ -21,7 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -30,25 +33,28 @@ namespace {
 constexpr char sequenzaPulisci[] = "\033[H\033[2J";
 constexpr char sequenzaColori[] = "\033[94;47m";
 constexpr char sequenzaNormale[] = "\033[0m";
+constexpr char sequenzaNonIncollare[] = "\033[?2004l";
+constexpr char sequenzaIncollare[] = "\033[?2004h";
 
 constexpr char invitoPausa[] = "Premi un tasto per continuare . . . ";
-
-// The bytes of one key (an arrow, an accented letter) arrive together;
-// a byte that takes longer to come belongs to another key.
-constexpr int attesaSeguito = 100; // milliseconds
 
 struct Capacita {
     bool sequenze; // escape sequences reach a terminal that understands them
     bool colori;
     bool tastiera; // standard input is a terminal: key waits wait
     bool editor;   // and so is standard output: lines are edited
+    bool errori;   // standard error shows on the same screen
 };
+
+// Decided once, at start.
+Capacita decise{};
 
 // Read by the signal handlers.
 volatile std::sig_atomic_t coloriImpostati = 0;
 volatile std::sig_atomic_t modoCambiato = 0; // the terminal may not be in modoOriginale
 termios modoOriginale;
 termios modoTasto;
+termios modoRiga;
 termios modoSospeso; // the mode a stop interrupted, given back when it goes on
 
 void scriviSubito(const char* sequenza)
@@ -61,6 +67,8 @@ void ripristinaTerminale()
 {
     if (modoCambiato)
         ::tcsetattr(0, TCSANOW, &modoOriginale);
+    if (decise.editor && rigaAvviata())
+        scriviSubito(sequenzaNonIncollare);
     if (coloriImpostati)
         scriviSubito(sequenzaNormale);
 }
@@ -84,7 +92,8 @@ void allaTerminazione(int segnale)
 }
 
 // Ctrl-Z: the terminal is the shell's while the program is stopped, and
-// comes back to the program's colours and mode when it goes on.
+// comes back to the program's colours and mode when it goes on; a line
+// being edited is drawn again.
 void allaSospensione(int)
 {
     const int errnoSalvato = errno;
@@ -100,9 +109,18 @@ void allaSospensione(int)
     installa(SIGTSTP, allaSospensione);
     if (coloriImpostati)
         scriviSubito(sequenzaColori);
+    if (decise.editor && rigaAvviata())
+        scriviSubito(sequenzaIncollare);
     if (modoCambiato)
         ::tcsetattr(0, TCSANOW, &modoSospeso);
+    if (decise.editor)
+        ridisegnaRiga();
     errno = errnoSalvato;
+}
+
+void alRidimensionamento(int)
+{
+    ridisegnaRiga();
 }
 
 void allUscita()
@@ -128,49 +146,11 @@ Capacita decidi(termios& modo)
     const char* noColor = std::getenv("NO_COLOR");
     Capacita capacita{};
     capacita.sequenze = ::isatty(1) && term && *term && std::strcmp(term, "dumb") != 0;
-    capacita.colori = capacita.sequenze && !(noColor && *noColor);
+    capacita.colori = capacita.sequenze && !(noColor && *noColor) && coloriDelTerminale(term) >= 8;
     capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
     capacita.editor = capacita.tastiera && capacita.sequenze;
+    capacita.errori = capacita.editor && ::isatty(2);
     return capacita;
-}
-
-// Decided once, at start.
-Capacita decise{};
-
-// One byte from the terminal, waiting at most `millisecondi` (-1: no limit).
-// False when none came: time ran out, or the terminal is gone.
-bool leggiByte(unsigned char& byte, int millisecondi)
-{
-    for (;;) {
-        if (millisecondi >= 0) {
-            pollfd attesa{0, POLLIN, 0};
-            const int pronti = ::poll(&attesa, 1, millisecondi);
-            if (pronti < 0 && errno == EINTR)
-                continue;
-            if (pronti <= 0)
-                return false;
-        }
-        const auto letti = ::read(0, &byte, 1);
-        if (letti < 0 && errno == EINTR)
-            continue;
-        return letti == 1;
-    }
-}
-
-// Takes the rest of a key that sends several bytes, so that none of them is
-// left for a later read.
-void restoDelTasto(unsigned char primo)
-{
-    unsigned char byte = 0;
-    if (primo == 0x1B) {
-        // Escape alone, if nothing follows at once.
-        std::string sequenza(1, '\033');
-        while (!sequenzaCompleta(sequenza) && leggiByte(byte, attesaSeguito))
-            sequenza += static_cast<char>(byte);
-        return;
-    }
-    for (int seguiti = byteUtf8(primo) - 1; seguiti > 0 && leggiByte(byte, attesaSeguito); --seguiti) {
-    }
 }
 
 void leggiTasto()
@@ -178,10 +158,35 @@ void leggiTasto()
     if (!decise.tastiera)
         return;
     impostaModo(Modo::tasto);
-    unsigned char primo = 0;
-    if (leggiByte(primo, -1))
-        restoDelTasto(primo);
-    impostaModo(Modo::originale);
+    for (;;) {
+        unsigned char primo = 0;
+        // A paste still arriving is typed-ahead input, not a key: the wait
+        // ends and takes none of it; unless what comes next is its end.
+        if (inIncolla()) {
+            if (prossimoByte(primo, 0, false, false) == Lettura::byte && primo == 0x1B && marcaDiIncolla())
+                continue;
+            break;
+        }
+        if (prossimoByte(primo, -1, false, false) != Lettura::byte)
+            break;
+        if (primo == 0x1B && marcaDiIncolla())
+            continue;
+        prossimoByte(primo, 0, false);
+        // The rest of a key that sends several bytes, so that none of them
+        // is left for a later read; Escape alone if nothing follows at once.
+        unsigned char byte = 0;
+        if (primo == 0x1B) {
+            std::string sequenza(1, '\033');
+            while (!sequenzaCompleta(sequenza) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
+                sequenza += static_cast<char>(byte);
+        }
+        for (int seguiti = byteUtf8(primo) - 1; seguiti > 0; --seguiti)
+            if (prossimoByte(byte, attesaSeguito, false, false) != Lettura::byte || (byte & 0xC0) != 0x80 ||
+                prossimoByte(byte, 0, false) != Lettura::byte)
+                break;
+        break;
+    }
+    impostaModo(rigaAvviata() ? Modo::riga : Modo::originale);
 }
 
 } // namespace
@@ -194,10 +199,14 @@ void impostaModo(Modo modo)
     sigfillset(&tutti);
     ::sigprocmask(SIG_BLOCK, &tutti, &prima);
     // TCSANOW, never TCSAFLUSH: keys typed ahead must not be thrown away.
-    // Back from the editor, the mode it leaves behind is not quite the one
-    // it found: the original is set again.
-    if (modo != Modo::riga)
-        ::tcsetattr(0, TCSANOW, modo == Modo::tasto ? &modoTasto : &modoOriginale);
+    // Before the editor's first line the terminal is left as it is: the
+    // editor takes its own modes from the one it finds.
+    const termios* nuovo = modo == Modo::tasto ? &modoTasto
+                           : modo == Modo::originale ? &modoOriginale
+                           : rigaAvviata()           ? &modoRiga
+                                                     : nullptr;
+    if (nuovo)
+        ::tcsetattr(0, TCSANOW, nuovo);
     modoCambiato = modo != Modo::originale;
     ::sigprocmask(SIG_SETMASK, &prima, nullptr);
 }
@@ -212,17 +221,29 @@ void preparaConsole()
         // ISIG stays on: Ctrl-C and Ctrl-Z still work during the wait.
         modoTasto.c_cc[VMIN] = 1; // a read returns as soon as one byte is there
         modoTasto.c_cc[VTIME] = 0;
+        // Between two lines of the editor: keys wait, unseen, for the
+        // editor to show them; none of them is the terminal's to act on
+        // (Ctrl-V, Ctrl-O) but Ctrl-C and Ctrl-Z. Line ends go out as the
+        // screens need, as in the original mode.
+        modoRiga = modoTasto;
+        modoRiga.c_lflag &= ~(ECHONL | IEXTEN);
+        preparaTastiera(decise.editor);
     }
     if (decise.editor) {
         preparaRiga();
         leggiDa(leggiRiga);
+    } else if (decise.tastiera) {
+        leggiDa(leggiTerminale);
     }
+    erroriSulloSchermo(decise.errori);
     if (decise.sequenze || decise.tastiera) {
         std::atexit(allUscita);
         for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
             seNonIgnorato(segnale, allaTerminazione);
         seNonIgnorato(SIGTSTP, allaSospensione);
     }
+    if (decise.editor)
+        installa(SIGWINCH, alRidimensionamento);
 }
 
 void impostaColori()

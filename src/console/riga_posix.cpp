@@ -1,53 +1,201 @@
-// Typed lines through the line editor: no length limit, editing keys, and
-// recall of the lines typed in this run (never kept in a file).
+// Typed lines through the line editor (libedit): no length limit, editing
+// keys, and recall of the lines typed in this run (never kept in a file).
 //
-// The program writes its prompts itself, as everywhere else. The editor gets
-// a prompt of blanks as wide as what the current line already shows, so
-// that it starts, and redraws after an edit or on a wrapped line, right
-// after the program's text without writing over it.
+// The program writes its prompts itself, as everywhere else. The editor's
+// prompt is the text that the screen's current line already holds, so that
+// whenever the editor draws the line again it draws the program's text too,
+// and needs nothing of the terminal beyond moving left and right. It draws
+// it from the start of the line, over the same text.
+//
+// Escape sequences this file writes (the editor writes its own, from the
+// terminal's description):
+//   ESC [ ? 2 0 0 4 h   pasted text between marks, from the first line on
+//   ESC [ n A           n lines up, to where a line being drawn again starts
+//   ESC [ J             clear to the end of the screen, below it
+//   ESC [ 6 n           where is the cursor? (after a resize)
 #include "terminale.h"
 
 #include "../io/io.h"
 
 #include <algorithm>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <langinfo.h>
 #include <string>
 #include <string_view>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
-#include <editline/readline.h>
+#include <histedit.h>
 
 namespace {
 
-std::string riga;      // the last line typed, with its line end
-std::size_t dati = 0;  // how much of it the reader has taken
+constexpr char sequenzaIncolla[] = "\033[?2004h";
+constexpr char sequenzaDoveCursore[] = "\033[6n";
+constexpr char segnoInvisibile = '\1'; // around what the prompt holds but does not show
 
-// Columns the text takes on a line: tabs stop every 8 columns, a UTF-8
-// character takes one, an escape sequence none.
-std::size_t colonne(std::string_view testo)
+EditLine* editor = nullptr;
+History* storia = nullptr;
+
+std::string invito;           // the editor's prompt
+std::size_t colonneInvito = 0;
+std::string riga;             // the last line typed, with its line end
+std::size_t dati = 0;         // how much of it the reader has taken
+bool avviata = false;
+bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
+int larghezza = 80;           // of the window the line was last drawn in
+volatile std::sig_atomic_t daRidisegnare = 0;
+
+void scriviSubito(std::string_view testo)
 {
-    std::size_t colonna = 0;
+    (void)!::write(1, testo.data(), testo.size());
+}
+
+int larghezzaFinestra()
+{
+    winsize finestra{};
+    return ::ioctl(1, TIOCGWINSZ, &finestra) == 0 && finestra.ws_col > 0 ? finestra.ws_col : 80;
+}
+
+// Columns `testo` takes from column `da` on: tabs stop every 8 columns, a
+// UTF-8 character takes one; in the program's text an escape sequence takes
+// none, in a typed line a control character shows as two (^X).
+std::size_t colonne(std::string_view testo, std::size_t da, bool sequenzeInvisibili)
+{
+    std::size_t colonna = da;
     for (std::size_t k = 0; k < testo.size(); ++k) {
         const auto c = static_cast<unsigned char>(testo[k]);
         if (c == '\t') {
             colonna = colonna / 8 * 8 + 8;
-        } else if (c == 0x1B) {
+        } else if (c == 0x1B && sequenzeInvisibili) {
             std::size_t fine = k + 1;
             while (fine < testo.size() && !sequenzaCompleta(testo.substr(k, fine - k)))
                 ++fine;
             k = fine - 1;
-        } else if (c >= 0x20 && c != 0x7F && (c & 0xC0) != 0x80) {
+        } else if (c < 0x20 || c == 0x7F) {
+            colonna += 2;
+        } else if ((c & 0xC0) != 0x80) {
             ++colonna;
         }
     }
-    return colonna;
+    return colonna - da;
+}
+
+// The line's text as the editor's prompt: its tabs as the blanks they
+// stand for (the editor gives a tab in a prompt no room), its escape
+// sequences marked as taking none.
+void preparaInvito(std::string_view testo)
+{
+    invito.clear();
+    for (std::size_t k = 0; k < testo.size(); ++k) {
+        if (testo[k] == '\t') {
+            invito.append(8 - colonne(invito, 0, true) % 8, ' ');
+            continue;
+        }
+        if (testo[k] != '\033') {
+            invito += testo[k];
+            continue;
+        }
+        std::size_t fine = k + 1;
+        while (fine < testo.size() && !sequenzaCompleta(testo.substr(k, fine - k)))
+            ++fine;
+        invito += segnoInvisibile;
+        invito += testo.substr(k, fine - k);
+        invito += segnoInvisibile;
+        k = fine - 1;
+    }
+    colonneInvito = colonne(testo, 0, true);
+}
+
+char* dammiInvito(EditLine*)
+{
+    return invito.data();
+}
+
+// How many rows above the cursor the line starts, now that the window is
+// `nuova` columns wide. A terminal that wraps lines again for a new width
+// (most do) has moved the cursor with its text; one that does not has left
+// it on its row. Where the two differ, the terminal tells which it did by
+// saying where the cursor is now.
+std::size_t righeSopra(std::size_t cursore, std::size_t nuova)
+{
+    const auto vecchia = static_cast<std::size_t>(larghezza);
+    const std::size_t senzaRiflusso = std::min(cursore % vecchia, nuova - 1);
+    if (nuova == vecchia || cursore / nuova == cursore / vecchia || senzaRiflusso == cursore % nuova)
+        return cursore / vecchia;
+    std::fflush(stdout);
+    scriviSubito(sequenzaDoveCursore);
+    int riga = 0, colonna = 0;
+    if (posizioneCursore(riga, colonna) && static_cast<std::size_t>(colonna - 1) == cursore % nuova)
+        return cursore / nuova;
+    return cursore / vecchia;
+}
+
+// Back to the start of the line as it was drawn; the rest of the screen
+// cleared; the line drawn again for the window as it is now.
+void ridisegna()
+{
+    const LineInfo* linea = el_line(editor);
+    const std::size_t cursore =
+        colonneInvito + colonne(std::string_view(linea->buffer, static_cast<std::size_t>(linea->cursor - linea->buffer)),
+                                colonneInvito, false);
+    const std::size_t sopra = righeSopra(cursore, static_cast<std::size_t>(larghezzaFinestra()));
+    std::fflush(stdout);
+    scriviSubito((sopra ? "\033[" + std::to_string(sopra) + "A" : std::string()) + "\r\033[J");
+    el_resize(editor);
+    larghezza = larghezzaFinestra();
+    el_set(editor, EL_REFRESH);
+}
+
+// The rest of a UTF-8 character; U+FFFD for bytes that are none.
+wchar_t carattereUtf8(unsigned char primo)
+{
+    const int quanti = byteUtf8(primo);
+    if (quanti == 1)
+        return primo < 0x80 ? primo : 0xFFFD;
+    auto codice = static_cast<wchar_t>(primo & (0x7F >> quanti));
+    for (int k = 1; k < quanti; ++k) {
+        unsigned char seguito = 0;
+        if (prossimoByte(seguito, attesaSeguito, false, false) != Lettura::byte || (seguito & 0xC0) != 0x80)
+            return 0xFFFD;
+        prossimoByte(seguito, 0, false);
+        codice = static_cast<wchar_t>(codice << 6 | (seguito & 0x3F));
+    }
+    return codice;
+}
+
+// The editor's source of characters: the keys, without the marks around a
+// paste, and the word that the line must be drawn again, acted on here, in
+// the program's own flow, never in a signal handler.
+int leggiCarattere(EditLine*, wchar_t* carattere)
+{
+    for (;;) {
+        unsigned char byte = 0;
+        const Lettura esito = prossimoByte(byte, -1, true, false);
+        if (esito == Lettura::sveglia) {
+            if (daRidisegnare) {
+                daRidisegnare = 0;
+                ridisegna();
+            }
+            continue;
+        }
+        if (esito == Lettura::fine)
+            return 0;
+        if (esito != Lettura::byte)
+            return -1;
+        if (byte == 0x1B && marcaDiIncolla())
+            continue;
+        prossimoByte(byte, 0, false);
+        *carattere = utf8 ? carattereUtf8(byte) : static_cast<wchar_t>(byte);
+        return 1;
+    }
 }
 
 bool vuota(std::string_view testo)
 {
-    return testo.find_first_not_of(" \t\v\f\r") == std::string_view::npos;
+    return testo.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos;
 }
 
 } // namespace
@@ -55,36 +203,69 @@ bool vuota(std::string_view testo)
 void preparaRiga()
 {
     // The character type alone, so that an accented letter edits as one;
-    // numbers keep "." whatever the user's locale.
-    std::setlocale(LC_CTYPE, "");
-    rl_readline_name = "matrici"; // the name its lines in ~/.editrc may start with
-    rl_catch_signals = 0;         // the program's own handlers restore the terminal
-    rl_catch_sigwinch = 0;
-    rl_inhibit_completion = 1;    // Tab is white space between values
-    rl_initialize();
-    // Ctrl-W deletes the word before the cursor, as in most line editors;
-    // the user's own file, read again after it, has the last word.
-    rl_parse_and_bind("bind ^W ed-delete-prev-word");
-    rl_read_init_file(nullptr);
-    using_history();
+    // where the locale says nothing of it, UTF-8, or the editor would drop
+    // every byte beyond ASCII. Numbers keep "." whatever the locale.
+    const char* tipo = std::setlocale(LC_CTYPE, "");
+    if (!tipo || std::strcmp(tipo, "C") == 0 || std::strcmp(tipo, "POSIX") == 0)
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+    // Its complaint (in English) about a terminal it has no description of,
+    // whose line it then edits as a plain one's, is not for the user.
+    std::FILE* silenzio = std::fopen("/dev/null", "w");
+    editor = el_init("matrici", stdin, stdout, silenzio ? silenzio : stderr); // "matrici:" lines in ~/.editrc
+    el_set(editor, EL_EDITOR, "emacs");
+    el_set(editor, EL_PROMPT_ESC, dammiInvito, segnoInvisibile);
+    el_set(editor, EL_GETCFN, leggiCarattere);
+    storia = history_init();
+    HistEvent evento;
+    history(storia, &evento, H_SETSIZE, 1000);
+    el_set(editor, EL_HIST, history, storia);
+    // Tab is white space between values; Ctrl-W deletes the word before
+    // the cursor, as in most line editors.
+    el_set(editor, EL_BIND, "^I", "ed-insert", nullptr);
+    el_set(editor, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
+    // The mode the editor leaves between two lines, as the one it reads a
+    // line in: keys typed meanwhile, or pasted, are not echoed by the
+    // terminal, so that only the editor shows them, once, when it reads them.
+    el_set(editor, EL_SETTY, "-x", "-icanon", "-echo", "-echonl", "-iexten", nullptr);
+    // The user's own file, read last, has the last word; what is wrong in
+    // it is said.
+    el_set(editor, EL_SETFP, 2, stderr);
+    el_source(editor, nullptr);
 }
 
 long leggiRiga(char* dove, std::size_t spazio)
 {
     if (dati == riga.size()) {
         svuotaUscita();
-        const std::string invito(colonne(rigaInCorso()), ' ');
-        rl_already_prompted = 1;
+        preparaInvito(rigaInCorso());
+        if (!avviata)
+            scriviSubito(sequenzaIncolla);
+        scriviSubito("\r");
+        rigaMostrata();
+        daRidisegnare = 0;
+        el_resize(editor);
+        larghezza = larghezzaFinestra();
+        // The first time the editor finds the terminal as the program found
+        // it, and takes its modes from that.
         impostaModo(Modo::riga);
-        char* letta = readline(invito.c_str());
-        impostaModo(Modo::originale);
-        if (!letta)
-            return 0; // Ctrl-D on an empty line
-        riga.assign(letta);
-        std::free(letta);
-        if (!vuota(riga))
-            add_history(riga.c_str());
-        riga += '\n';
+        avviata = true;
+        int quanti = 0;
+        const char* letta = el_gets(editor, &quanti);
+        impostaModo(Modo::riga);
+        if (!letta || quanti <= 0) {
+            if (quanti < 0)
+                return -1;
+            rigaMostrata("^D"); // what the editor shows of the Ctrl-D that ended the input
+            return 0;
+        }
+        riga.assign(letta, static_cast<std::size_t>(quanti));
+        if (!vuota(riga)) {
+            HistEvent evento;
+            const std::string voce = riga.substr(0, riga.find_last_not_of('\n') + 1);
+            history(storia, &evento, H_ENTER, voce.c_str());
+        }
         dati = 0;
         nuovaRiga(); // the Enter that ended it took the cursor to a new line
     }
@@ -92,4 +273,15 @@ long leggiRiga(char* dove, std::size_t spazio)
     std::memcpy(dove, riga.data() + dati, quanti);
     dati += quanti;
     return static_cast<long>(quanti);
+}
+
+void ridisegnaRiga()
+{
+    daRidisegnare = 1;
+    svegliaTastiera();
+}
+
+bool rigaAvviata()
+{
+    return avviata;
 }

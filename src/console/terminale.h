@@ -1,5 +1,6 @@
-// Inside the POSIX console: the terminal's modes, and the line editor that
-// reads typed lines when standard input and output are a terminal.
+// Inside the POSIX console: the terminal's modes, its keys, its description,
+// and the line editor that reads typed lines when standard input and output
+// are a terminal.
 #pragma once
 
 #include <cstddef>
@@ -8,19 +9,49 @@
 enum class Modo {
     originale, // as the program found it
     tasto,     // one key at a time, without echo
-    riga,      // the line editor's own, set and kept by the editor itself
+    riga,      // the line editor's: no echo, from its first line on
 };
 
-// The one place the program's idea of the terminal's mode changes; for the
-// line editor's mode it only tells the signal handlers that the editor may
-// have changed it.
+// The one place the program's idea of the terminal's mode changes.
 void impostaModo(Modo modo);
 
-// Once, when the terminal turns out to be one the editor can drive.
-void preparaRiga();
+// The bytes of one key (an arrow, an accented letter) arrive together;
+// a byte that takes longer to come belongs to another key.
+constexpr int attesaSeguito = 100; // milliseconds
 
-// A source for the reader: the next piece of a line typed in the editor.
+// Keys, read ahead and shared by the key wait and the line editor.
+enum class Lettura { byte, scaduta, sveglia, fine, errore };
+// Once, before any key is read; `aBlocchi` where all that is typed comes
+// through here (the line editor reads it), else a byte at a time.
+void preparaTastiera(bool aBlocchi);
+// A source for the reader where the line editor is not used: what a key
+// wait read ahead, then the terminal's own lines.
+long leggiTerminale(char* dove, std::size_t spazio);
+// Wakes a wait that asked for it; for signal handlers.
+void svegliaTastiera();
+// The next byte, waiting at most `millisecondi` (-1: no limit); taken only
+// with `prendi`. `svegliabile`: svegliaTastiera ends the wait.
+Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi = true);
+// Takes the mark of a paste's start or end where the next bytes are one.
+bool marcaDiIncolla();
+// Between a paste's start and its end.
+bool inIncolla();
+// The terminal's answer to where the cursor is (asked with ESC [ 6 n), taken
+// out of what is typed; false if none comes.
+bool posizioneCursore(int& riga, int& colonna);
+
+// Colours in the terminal's description; -1 without one.
+int coloriDelTerminale(const char* term);
+
+// The line editor: prepared once, when the terminal turns out to be one
+// that it can drive; a source for the reader, the next piece of a typed
+// line; and, from a signal handler, word that the line must be drawn
+// again (the window changed, or the program comes back from a stop).
+void preparaRiga();
 long leggiRiga(char* dove, std::size_t spazio);
+void ridisegnaRiga();
+// Whether the editor has read a line yet.
+bool rigaAvviata();
 
 // Whether `sequenza`, which starts with ESC, is a whole escape sequence:
 // ESC "[", parameters and a final byte from 0x40 to 0x7E (arrows, function

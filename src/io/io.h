@@ -42,9 +42,20 @@ void svuotaUscita();
 // The text on the screen's current line, once written out: what came after
 // the last line end or carriage return.
 std::string_view rigaInCorso();
+// A line editor has drawn the current line, with that text first; `eco`:
+// what it left there after the line typed.
+void rigaMostrata(std::string_view eco = {});
 // The cursor has gone to a new line by other means (the Enter of a typed
 // line).
 void nuovaRiga();
+// After a message about a value being read: the text that the line had
+// when the value was asked for is what a line editor shows again before
+// the next typed line.
+void ripetiInvito();
+
+// Standard error shows on the same screen as standard output: a message
+// then starts a line of its own.
+void erroriSulloSchermo(bool sullo);
 
 // A system error in the user's words, with its errno name.
 std::string motivo(int errore);

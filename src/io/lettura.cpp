@@ -270,6 +270,7 @@ void leggiValore(Valore& valore, Scansione scansione, const char* atteso, Conver
             return;
         }
         rifiuta(perche);
+        ripetiInvito();
     }
 }
 

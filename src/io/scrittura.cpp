@@ -27,10 +27,16 @@ char uscita[capienza];
 std::size_t usati = 0;
 
 // What stands on the screen's current line: the text written since the last
-// line end or carriage return, up to a prompt's length.
+// line end or carriage return, up to a prompt's length. `visibile` while it
+// is on the screen: after a message it is only the text that a line editor
+// shows again; `eco` while the editor has left more of its own after it.
 constexpr std::size_t rigaMassima = 256;
 char rigaSchermo[rigaMassima];
 std::size_t lunghezzaRiga = 0;
+std::size_t lunghezzaPrima = 0; // of the line before the last Enter
+bool visibile = true;
+bool eco = false;
+bool condiviso = false; // standard error shows on the same screen
 
 void ricordaRiga(const char* dati, std::size_t quanti)
 {
@@ -38,10 +44,12 @@ void ricordaRiga(const char* dati, std::size_t quanti)
     while (inizio > 0 && dati[inizio - 1] != '\n' && dati[inizio - 1] != '\r')
         --inizio;
     if (inizio > 0)
-        lunghezzaRiga = 0;
+        lunghezzaRiga = lunghezzaPrima = 0;
     const std::size_t nuovi = std::min(quanti - inizio, rigaMassima - lunghezzaRiga);
     std::memcpy(rigaSchermo + lunghezzaRiga, dati + inizio, nuovi);
     lunghezzaRiga += nuovi;
+    visibile = true;
+    eco = false;
 }
 
 // Output that cannot be written ends the program: nothing it writes later
@@ -113,9 +121,30 @@ std::string_view rigaInCorso()
     return {rigaSchermo, lunghezzaRiga};
 }
 
+void rigaMostrata(std::string_view ecoDellEditor)
+{
+    visibile = true;
+    eco = !ecoDellEditor.empty();
+}
+
 void nuovaRiga()
 {
+    if (lunghezzaRiga > 0)
+        lunghezzaPrima = lunghezzaRiga;
     lunghezzaRiga = 0;
+    visibile = true;
+    eco = false;
+}
+
+void ripetiInvito()
+{
+    lunghezzaRiga = lunghezzaPrima;
+    visibile = false;
+}
+
+void erroriSulloSchermo(bool sullo)
+{
+    condiviso = sullo;
 }
 
 void scrivi(std::string_view testo)
@@ -143,7 +172,12 @@ void scrivi(float numero)
 void segnala(std::string_view riga)
 {
     svuotaUscita();
-    std::string testo = "matrici: ";
+    // On a shared screen the message starts a line of its own: after the
+    // text on the cursor's line, or at the start of a line of blanks.
+    const bool testoSullaRiga =
+        eco || std::string_view(rigaSchermo, lunghezzaRiga).find_first_not_of(" \t") != std::string_view::npos;
+    std::string testo = !condiviso || !visibile ? "" : testoSullaRiga ? "\n" : lunghezzaRiga > 0 ? "\r" : "";
+    testo += "matrici: ";
     testo += riga;
     testo += '\n';
     (void)!::write(2, testo.data(), static_cast<unsigned>(testo.size()));

@@ -1,5 +1,6 @@
 #include "terminale.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -10,6 +11,7 @@
 #include <pty.h>
 #include <utmp.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,10 +61,14 @@ int rimasti(Orologio::time_point scadenza)
         if (waitpid(job, &stato, WUNTRACED) < 0)
             _exit(1);
         if (WIFSTOPPED(stato)) {
+            // As a shell does: the stop said on a line of its own.
+            (void)!write(1, "\n", 1);
             (void)!write(eventi, "S", 1);
             char comando = 0;
             if (read(comandi, &comando, 1) != 1)
                 _exit(1);
+            // As a shell's fg does: the job's name on a line of its own.
+            (void)!write(1, "matrici\n", 8);
             kill(-job, SIGCONT);
             continue;
         }
@@ -75,7 +81,8 @@ int rimasti(Orologio::time_point scadenza)
 
 } // namespace
 
-Terminale::Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso)
+Terminale::Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso, int righe, int colonne)
+    : video_(std::make_unique<Emulatore>(righe, colonne))
 {
     for (const char* nome : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
         if (const char* valore = getenv(nome))
@@ -83,7 +90,7 @@ Terminale::Terminale(std::vector<std::string> ambiente, const std::string& uscit
     int versoTest[2], versoShell[2];
     if (pipe(versoTest) || pipe(versoShell))
         throw std::runtime_error("pipe");
-    winsize dimensioni{24, 80, 0, 0};
+    winsize dimensioni{static_cast<unsigned short>(righe), static_cast<unsigned short>(colonne), 0, 0};
     int slave = -1;
     if (openpty(&master_, &slave, nullptr, nullptr, &dimensioni) != 0)
         throw std::runtime_error("openpty");
@@ -145,8 +152,12 @@ void Terminale::leggi(int millisecondi)
         return;
     char blocco[65536];
     const auto letti = read(master_, blocco, sizeof blocco);
-    if (letti > 0)
+    if (letti > 0) {
         schermo_.append(blocco, static_cast<std::size_t>(letti));
+        video_->scrivi(std::string_view(blocco, static_cast<std::size_t>(letti)));
+        const std::string risposte = video_->risposte();
+        (void)!write(master_, risposte.data(), risposte.size());
+    }
 }
 
 bool Terminale::attendi(std::string_view testo, int millisecondi)
@@ -162,6 +173,26 @@ bool Terminale::attendi(std::string_view testo, int millisecondi)
             return false;
         leggi(std::min(rimasti(scadenza), 50));
     }
+}
+
+bool Terminale::attendiRighe(const std::vector<std::string>& attese, int millisecondi)
+{
+    const auto scadenza = Orologio::now() + std::chrono::milliseconds(millisecondi);
+    for (;;) {
+        const auto righe = video_->righe();
+        if (righe.size() >= attese.size() && std::equal(attese.begin(), attese.end(), righe.end() - static_cast<long>(attese.size())))
+            return true;
+        if (rimasti(scadenza) == 0)
+            return false;
+        leggi(std::min(rimasti(scadenza), 20));
+    }
+}
+
+void Terminale::ridimensiona(int righe, int colonne)
+{
+    video_->ridimensiona(righe, colonne);
+    winsize dimensioni{static_cast<unsigned short>(righe), static_cast<unsigned short>(colonne), 0, 0};
+    ioctl(master_, TIOCSWINSZ, &dimensioni); // the program's process group is told by SIGWINCH
 }
 
 termios Terminale::modo() const
@@ -246,4 +277,15 @@ int Terminale::attendiFine(int millisecondi)
     waitpid(shell_, nullptr, 0);
     shell_ = -1;
     return std::atoi(fine.c_str() + 1);
+}
+
+int Terminale::chiudiConE()
+{
+    if (!attendi(INVITO_MENU))
+        return -1;
+    digita("e\n");
+    if (!attendi("Fine del programma") || !attendiModoTasto(true))
+        return -1;
+    digita("q");
+    return attendiFine();
 }

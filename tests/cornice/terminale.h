@@ -2,6 +2,9 @@
 // that Ctrl-Z stops it as it would under a real one.
 #pragma once
 
+#include "emulatore.h"
+
+#include <memory>
 #include <string>
 #include <string_view>
 #include <termios.h>
@@ -18,7 +21,9 @@ class Terminale {
 public:
     // `ambiente` is the whole environment. With `uscitaVerso` standard
     // output goes to that file and only standard input is the terminal.
-    explicit Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso = "");
+    // The window has `righe` rows of `colonne` columns.
+    explicit Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso = "", int righe = 24,
+                       int colonne = 80);
     ~Terminale();
     Terminale(const Terminale&) = delete;
     Terminale& operator=(const Terminale&) = delete;
@@ -28,6 +33,13 @@ public:
     bool attendi(std::string_view testo, int millisecondi = 5000);
     // Everything the program wrote on the terminal so far.
     const std::string& schermo() const { return schermo_; }
+    // And what a person sees of it.
+    const Emulatore& video() const { return *video_; }
+    // Waits until the last rows a person sees (down to the cursor's, or to
+    // the last one written) are `attese`, their blanks at the end left out.
+    bool attendiRighe(const std::vector<std::string>& attese, int millisecondi = 5000);
+    // The window takes a new size, as when a person drags its border.
+    void ridimensiona(int righe, int colonne);
 
     termios modo() const;
     // The mode of the new terminal, before the program started.
@@ -42,6 +54,9 @@ public:
     void continua();
     // Waits until the job ends; its wait status, or -1 on time out.
     int attendiFine(int millisecondi = 5000);
+    // The end by E from the menu, once its prompt is there: the closing
+    // screen, a key at its pause, and the wait status.
+    int chiudiConE();
 
 private:
     bool inModoTasto() const;
@@ -54,6 +69,7 @@ private:
     int comandi_ = -1;  // to the shell: "C" continue
     int shell_ = -1;
     std::string schermo_;
+    std::unique_ptr<Emulatore> video_;
     std::size_t visto_ = 0;
     termios iniziale_{};
 };

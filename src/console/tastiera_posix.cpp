@@ -1,0 +1,190 @@
+// Keys from the terminal, read ahead in blocks and handed out a byte at a
+// time. The key wait and the line editor both take them from here, so that
+// neither loses what the other read ahead; and here the marks that a
+// terminal puts around pasted text are recognised:
+//   ESC [ 2 0 0 ~    a paste starts
+//   ESC [ 2 0 1 ~    a paste ends
+// and the terminal's answer to where the cursor is:
+//   ESC [ row ; column R
+#include "terminale.h"
+
+#include "../io/io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char inizioIncolla[] = "\033[200~";
+constexpr char fineIncolla[] = "\033[201~";
+
+// A terminal answers at once, if it answers at all.
+constexpr int attesaRisposta = 200; // milliseconds
+
+unsigned char letti[4096];
+std::size_t primo = 0; // first byte not yet taken
+std::size_t ultimo = 0;
+bool incollando = false;
+// Without the line editor, the reader takes what follows a key straight
+// from the terminal: a key wait then reads no byte beyond the key's.
+std::size_t perLettura = 1;
+
+// Written by signal handlers, to wake a wait: a self-pipe.
+int sveglia[2] = {-1, -1};
+
+// Reads more behind what is there, waiting at most `millisecondi` (-1: no
+// limit).
+Lettura riempi(int millisecondi, bool svegliabile)
+{
+    if (primo == ultimo)
+        primo = ultimo = 0;
+    if (ultimo == sizeof letti) {
+        std::memmove(letti, letti + primo, ultimo - primo);
+        ultimo -= primo;
+        primo = 0;
+    }
+    for (;;) {
+        pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
+        const int pronti = ::poll(attese, svegliabile && sveglia[0] >= 0 ? 2 : 1, millisecondi);
+        if (pronti < 0 && errno == EINTR)
+            continue;
+        if (pronti < 0)
+            return Lettura::errore;
+        if (pronti == 0)
+            return Lettura::scaduta;
+        if (attese[1].revents & POLLIN) {
+            char scarto[64];
+            while (::read(sveglia[0], scarto, sizeof scarto) > 0) {
+            }
+            return Lettura::sveglia;
+        }
+        const auto n = ::read(0, letti + ultimo, std::min(perLettura, sizeof letti - ultimo));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return Lettura::errore;
+        if (n == 0)
+            return Lettura::fine;
+        ultimo += static_cast<std::size_t>(n);
+        return Lettura::byte;
+    }
+}
+
+// Whether the bytes that come next are `attesi`; takes them only if so.
+bool segue(std::string_view attesi)
+{
+    for (std::size_t k = 0; k < attesi.size(); ++k) {
+        while (ultimo - primo <= k)
+            if (riempi(attesaSeguito, false) != Lettura::byte)
+                return false;
+        if (letti[primo + k] != static_cast<unsigned char>(attesi[k]))
+            return false;
+    }
+    primo += attesi.size();
+    return true;
+}
+
+} // namespace
+
+void preparaTastiera(bool aBlocchi)
+{
+    perLettura = aBlocchi ? sizeof letti : 1;
+    if (::pipe(sveglia) == 0)
+        for (int fd : sveglia) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+}
+
+long leggiTerminale(char* dove, std::size_t spazio)
+{
+    if (primo < ultimo) {
+        const std::size_t quanti = std::min(spazio, ultimo - primo);
+        std::memcpy(dove, letti + primo, quanti);
+        primo += quanti;
+        return static_cast<long>(quanti);
+    }
+    svuotaUscita();
+    for (;;) {
+        const auto n = ::read(0, dove, spazio);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n;
+    }
+}
+
+void svegliaTastiera()
+{
+    const int errnoSalvato = errno;
+    if (sveglia[1] >= 0)
+        (void)!::write(sveglia[1], "!", 1);
+    errno = errnoSalvato;
+}
+
+Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi)
+{
+    while (primo == ultimo) {
+        const Lettura esito = riempi(millisecondi, svegliabile);
+        if (esito != Lettura::byte)
+            return esito;
+    }
+    byte = letti[primo];
+    primo += prendi;
+    return Lettura::byte;
+}
+
+bool marcaDiIncolla()
+{
+    if (primo == ultimo || letti[primo] != 0x1B)
+        return false;
+    if (segue(inizioIncolla)) {
+        incollando = true;
+        return true;
+    }
+    if (segue(fineIncolla)) {
+        incollando = false;
+        return true;
+    }
+    return false;
+}
+
+bool inIncolla()
+{
+    return incollando;
+}
+
+bool posizioneCursore(int& riga, int& colonna)
+{
+    // Keys typed before the answer stay, in their order, for the reads.
+    for (;;) {
+        for (std::size_t k = primo; k + 1 < ultimo; ++k) {
+            if (letti[k] != 0x1B || letti[k + 1] != '[')
+                continue;
+            int numeri[2] = {0, 0};
+            std::size_t q = k + 2;
+            int quale = 0;
+            for (; q < ultimo; ++q) {
+                const unsigned char c = letti[q];
+                if (c >= '0' && c <= '9')
+                    numeri[quale] = numeri[quale] * 10 + (c - '0');
+                else if (c == ';' && quale == 0)
+                    quale = 1;
+                else
+                    break;
+            }
+            if (q == ultimo || letti[q] != 'R' || quale != 1)
+                continue;
+            riga = numeri[0];
+            colonna = numeri[1];
+            std::memmove(letti + k, letti + q + 1, ultimo - q - 1);
+            ultimo -= q + 1 - k;
+            return true;
+        }
+        if (riempi(attesaRisposta, false) != Lettura::byte)
+            return false;
+    }
+}

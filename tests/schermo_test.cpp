@@ -1,0 +1,215 @@
+// What a person sees at a real (pseudo-)terminal while typing and pasting:
+// the program's output rendered by a terminal emulator, row by row.
+#include "terminale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8",
+                                        "HOME=/nonexistent"};
+
+const std::string RIGHE = " Inserisci il numero di righe : = ";
+const std::string COLONNE = " Inserisci il numero di colonne : = ";
+const std::string FINITO = "matrici: l'input e' finito prima che l'operazione fosse completa.";
+
+void rispondi(Terminale& t, const std::string& invito, const std::string& tasti)
+{
+    ASSERT_TRUE(t.attendi(invito));
+    t.digita(tasti);
+}
+
+void chiudiConCtrlC(Terminale& t)
+{
+    t.digita("\x03");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFSIGNALED(stato));
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+}
+
+std::string righeViste(const Terminale& t)
+{
+    std::string tutte;
+    for (const auto& riga : t.video().righe())
+        tutte += riga + "\n";
+    return tutte;
+}
+
+// Keys typed, each once its prompt is there, and the rows a person then
+// sees at the bottom of the screen, the cursor on the last of them.
+struct Passo {
+    std::string invito;
+    std::string tasti;
+};
+
+struct Vista {
+    const char* nome;
+    std::vector<std::string> ambiente;
+    std::vector<Passo> passi;
+    std::vector<std::string> righe;
+};
+
+std::ostream& operator<<(std::ostream& os, const Vista& v)
+{
+    return os << v.nome;
+}
+
+const Vista viste[] = {
+    // The editor draws the line again from the program's own text: a
+    // terminal that cannot move to a column edits as well as any.
+    {"vt220_una_cifra_inserita_a_sinistra", {"TERM=vt220", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+     {{"premi invio...", "p\n"}, {RIGHE, "12\033[D3"}},
+     {RIGHE + "132"}},
+    {"vt100_lo_stesso", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+     {{"premi invio...", "p\n"}, {RIGHE, "1234\033[D\033[D\033[D\033[D9"}},
+     {RIGHE + "91234"}},
+    // A value refused: its message on a line of its own, then what is
+    // still asked, where the next line is typed.
+    {"decimale_per_una_dimensione", XTERM,
+     {{"premi invio...", "p\n"}, {RIGHE, "2.5\n"}},
+     {" Inserisci il numero di colonne : =", "matrici: valore scartato \".5\": serve un numero intero, 0 o maggiore.",
+      " Inserisci il numero di colonne : ="}},
+    {"due_parole_una_dopo_l_altra", XTERM,
+     {{"premi invio...", "s\n"}, {RIGHE, "abc def\n"}},
+     {RIGHE + "abc def", "matrici: valore scartato \"abc\": serve un numero intero, 0 o maggiore.",
+      "matrici: valore scartato \"def\": serve un numero intero, 0 o maggiore.", " Inserisci il numero di righe : ="}},
+    {"un_valore_della_matrice", XTERM,
+     {{"premi invio...", "t 1 2\n"}, {"Premi un tasto", "k"}, {"spazio.", "1 x\n"}},
+     {"         1 x", "matrici: valore scartato \"x\": serve un numero, per esempio 3, -2.5 o 1e-3.", ""}},
+    // Ctrl-D ends the input: the message at the start of its own line.
+    {"ctrl_d_in_un_operazione", XTERM,
+     {{"premi invio...", "s\n"}, {RIGHE, "\x04"}},
+     {RIGHE + "^D", FINITO, ""}},
+    // In the C locale an accented letter is still one key, one choice.
+    {"lettera_accentata_nel_locale_c", {"TERM=xterm", "HOME=/nonexistent"},
+     {{"premi invio...", "\xc3\xa8\n"}},
+     {"", " Scelta non consentita.", "", "Premi un tasto per continuare . . ."}},
+};
+
+class Viste : public testing::TestWithParam<Vista> {};
+
+TEST_P(Viste, SulloSchermoComeDetto)
+{
+    const Vista& v = GetParam();
+    Terminale t(v.ambiente);
+    for (const Passo& passo : v.passi)
+        rispondi(t, passo.invito, passo.tasti);
+    EXPECT_TRUE(t.attendiRighe(v.righe)) << righeViste(t);
+    t.digita("\x03");
+    t.attendiFine();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, Viste, testing::ValuesIn(viste),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A block of rows pasted at once, far more than the terminal's input queue
+// holds: each row shows once, in its place, and no piece of one twice.
+TEST(Schermo, UnBloccoIncollatoSiVedeUnaVolta)
+{
+    constexpr int righe = 300, colonne = 20;
+    std::string blocco;
+    std::vector<std::string> attese;
+    for (int r = 0; r < righe; ++r) {
+        std::string riga;
+        for (int c = 0; c < colonne; ++c)
+            riga += (c ? " " : "") + std::to_string(r * colonne + c);
+        blocco += riga + "\n";
+        attese.push_back("         " + riga);
+    }
+    ASSERT_GT(blocco.size(), 20000u);
+    for (const bool conSegni : {false, true}) {
+        Terminale t(XTERM, "", 24, 200);
+        rispondi(t, "premi invio...", "t 300 20\n");
+        ASSERT_TRUE(t.attendi("Premi un tasto"));
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        t.digita("k");
+        ASSERT_TRUE(t.attendi("valori separati da spazio."));
+        t.digita(conSegni ? "\033[200~" + blocco + "\033[201~" : blocco);
+        ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :", 30000));
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        const auto viste = t.video().righe();
+        std::size_t k = 0;
+        while (k < viste.size() && viste[k].find("valori separati da spazio.") == std::string::npos)
+            ++k;
+        ASSERT_LT(k + 2 + righe, viste.size());
+        const std::vector<std::string> incollate(viste.begin() + static_cast<long>(k) + 2,
+                                                 viste.begin() + static_cast<long>(k) + 2 + righe);
+        EXPECT_EQ(incollate, attese) << (conSegni ? "with" : "without") << " the paste marks";
+        EXPECT_EQ(viste[k + 2 + righe], "") << viste[k + 2 + righe];
+        chiudiConCtrlC(t);
+    }
+}
+
+// A line that wraps, a narrower window, Home and a digit: the line drawn
+// again for the new width, the digit at its start, nothing of the old
+// wrapping left.
+TEST(Schermo, UnaRigaLungaDopoUnRidimensionamento)
+{
+    std::string valori;
+    for (int k = 0; k < 60; ++k)
+        valori += (k ? " " : "") + std::to_string(100 + k);
+    Terminale t(XTERM, "", 24, 100);
+    rispondi(t, "premi invio...", "t 1 60\n");
+    ASSERT_TRUE(t.attendi("Premi un tasto"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    rispondi(t, "valori separati da spazio.", valori);
+    ASSERT_TRUE(t.attendi("158 159"));
+    t.ridimensiona(24, 60);
+    t.digita("\033[H9");
+    const std::string riga = "         9" + valori;
+    std::vector<std::string> attese;
+    for (std::size_t k = 0; k < riga.size(); k += 60)
+        attese.push_back(riga.substr(k, 60));
+    attese.back().erase(attese.back().find_last_not_of(' ') + 1);
+    std::vector<std::string> prima = {" per ogni riga inserire 60 valori separati da spazio.", ""};
+    prima.insert(prima.end(), attese.begin(), attese.end());
+    EXPECT_TRUE(t.attendiRighe(prima)) << righeViste(t);
+    EXPECT_EQ(t.video().colonnaCursore(), 10);
+    t.digita("\n");
+    ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :\r\n\r\n\t 9100\r\n\t 101\r\n"));
+    chiudiConCtrlC(t);
+}
+
+// Back from Ctrl-Z, after the shell's own line, the line being typed is
+// there again, the cursor after it, before any key; and it is still the
+// line typed.
+TEST(Schermo, DopoCtrlZLaRigaTornaSubito)
+{
+    Terminale t(XTERM);
+    rispondi(t, "premi invio...", "s\n");
+    rispondi(t, RIGHE, "1 2");
+    ASSERT_TRUE(t.attendiRighe({RIGHE + "1 2"}));
+    t.digita("\x1a");
+    ASSERT_TRUE(t.attendiSospensione());
+    t.continua();
+    EXPECT_TRUE(t.attendiRighe({RIGHE + "1 2", "matrici", RIGHE + "1 2"})) << righeViste(t);
+    t.digita("\x7f" "9\n");
+    ASSERT_TRUE(t.attendi("Verranno create due matrici 1 X 9"));
+    chiudiConCtrlC(t);
+}
+
+// A whole session pasted at the menu: the pause it meets is no key, and
+// takes none of it; the wait after the result, once the paste is over,
+// waits for a real key.
+TEST(Schermo, UnaSessioneIncollataNonPerdeTasti)
+{
+    Terminale t(XTERM);
+    rispondi(t, "premi invio...", "\033[200~s 2 2\n1 2\n3 4\n5 6\n7 8\n\033[201~");
+    ASSERT_TRUE(t.attendi("Risultato della somma delle matrici :\r\n\r\n\t 6\t 8\r\n\t 10\t 12\r\n"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    EXPECT_FALSE(t.attendi("premi invio...", 300)); // still waiting for its key
+    t.digita("k");
+    const int stato = t.chiudiConE();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    // The marks are off again once the program has ended.
+    EXPECT_NE(t.schermo().rfind("\033[?2004l"), std::string::npos);
+    EXPECT_GT(t.schermo().rfind("\033[?2004l"), t.schermo().rfind("\033[?2004h"));
+}
+
+} // namespace
