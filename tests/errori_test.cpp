@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <random>
 
 namespace {
@@ -21,6 +25,13 @@ const std::string FUORI = "il numero e' fuori dall'intervallo consentito (circa 
 std::string scartato(const std::string& token, const std::string& motivo)
 {
     return "matrici: valore scartato \"" + token + "\": " + motivo + ".\n";
+}
+
+// The word, at once, about a decimal comma.
+std::string conVirgola(const std::string& token, const std::string& preso, const std::string& proposta)
+{
+    return "matrici: in \"" + token + "\" e' stato preso " + preso + ": per i decimali usa il punto, per esempio " +
+           proposta + ".\n";
 }
 
 // A session with rejected tokens, and its twin without them: the standard
@@ -41,7 +52,13 @@ const Rifiuto rifiuti[] = {
     {"parola_per_dimensione", "s abc 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e", scartato("abc", INTERO)},
     {"punteggiatura", "s 1 ?! 1 0.1 0.2 e", "s 1 1 0.1 0.2 e", scartato("?!", INTERO)},
     {"parola_intera_al_menu", "somma 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e", scartato("omma", INTERO)},
-    {"virgola_attaccata", "y 1 1 2,5 3 e", "y 1 1 2 3 e", scartato(",5", NUMERO + VIRGOLA)},
+    {"virgola_attaccata", "y 1 1 2,5 3 e", "y 1 1 2 3 e",
+     conVirgola("2,5", "2", "2.5") + scartato(",5", NUMERO + VIRGOLA)},
+    {"virgola_in_un_valore_negativo", "t 1 2 -10,25 3 e", "t 1 2 -10 3 e",
+     conVirgola("-10,25", "-10", "-10.25") + scartato(",25", NUMERO + VIRGOLA)},
+    // No decimal comma: after a point or an exponent, or with no digit after it.
+    {"virgola_dopo_un_decimale", "t 1 2 1.5,5 3 e", "t 1 2 1.5 3 e", scartato(",5", NUMERO + VIRGOLA)},
+    {"virgola_senza_cifre_dopo", "t 1 2 7, 3 e", "t 1 2 7 3 e", scartato(",", NUMERO + VIRGOLA)},
     {"virgola_in_una_dimensione", "t 1,5 1 4 e", "t 1 1 4 e", scartato(",5", INTERO + VIRGOLA)},
     {"decimale_per_dimensione", "t 2.5 1 1 4 e", "t 2 1 1 4 e", scartato(".5", INTERO)},
     {"segno_solo_e_poi_il_numero", "t 1 1 - 4 e", "t 1 1 4 e", scartato("-", NUMERO)},
@@ -168,6 +185,61 @@ TEST(Memoria, InsufficientePerLaMatrice)
                                 PAUSA + MENU + FINE);
     EXPECT_EQ(esito.errori,
               "matrici: una matrice 20000 X 20000 non si puo' creare: memoria insufficiente.\n");
+    EXPECT_EQ(esito.stato, 0);
+}
+#endif
+
+// A memory cgroup of its own for the program, where the tests may make one
+// (as root, with cgroup v2 or v1's memory controller); removed at the end.
+class Gruppo {
+public:
+    explicit Gruppo(std::uint64_t limite)
+    {
+        const std::string nome = "/matrici-prova-" + std::to_string(getpid());
+        for (const auto& [base, file] : {std::pair<std::string, std::string>{"/sys/fs/cgroup", "memory.max"},
+                                         {"/sys/fs/cgroup/memory", "memory.limit_in_bytes"}}) {
+            if (access((base + "/" + file).c_str(), F_OK) != 0 && access((base + "/cgroup.controllers").c_str(), F_OK) != 0)
+                continue;
+            if (mkdir((base + nome).c_str(), 0755) != 0)
+                continue;
+            std::ofstream(base + nome + "/" + file) << limite << "\n";
+            std::ifstream scritto(base + nome + "/" + file);
+            std::uint64_t letto = 0;
+            if (scritto >> letto && letto <= limite) {
+                cartella_ = base + nome;
+                return;
+            }
+            rmdir((base + nome).c_str());
+        }
+    }
+    ~Gruppo()
+    {
+        if (!cartella_.empty())
+            rmdir(cartella_.c_str());
+    }
+    const std::string& cartella() const { return cartella_; }
+
+private:
+    std::string cartella_;
+};
+
+// In a memory cgroup of 300 MB the kernel lends more than it will give: three
+// matrices of 144 MB are refused before any value is read, and a small
+// operation still goes on.
+#ifndef MATRICI_SU_WINE
+TEST(Memoria, IlLimiteDelGruppoRifiutaPrimaDeiValori)
+{
+    const Gruppo gruppo(300 * 1000 * 1000);
+    if (gruppo.cartella().empty())
+        GTEST_SKIP() << "no memory cgroup can be made here (not root, or no memory controller)";
+    Canali canali;
+    canali.gruppo = gruppo.cartella();
+    const Esito esito = esegui("s 6000 6000 t 1 1 5 e", {}, 0, canali);
+    EXPECT_EQ(esito.uscita, MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 6000 X 6000\n\n\n\n" +
+                                PAUSA + PAUSA + MENU + TRASPOSTA_DIMENSIONI +
+                                "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA + caricamento(1, 1) + eco(1) +
+                                "\n\n La matrice trasposta della matrice inserita e' :\n\n\t 5\n" + MENU + FINE);
+    EXPECT_EQ(esito.errori, "matrici: una matrice 6000 X 6000 non si puo' creare: memoria insufficiente.\n");
     EXPECT_EQ(esito.stato, 0);
 }
 #endif

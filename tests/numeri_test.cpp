@@ -97,11 +97,29 @@ TEST(Numeri, ValoriACaso)
     verifica(valori);
 }
 
-TEST(Numeri, InfinitoDaUnaSommaOltreIlLimite)
+// Cells beyond the range of floats are written as the C library writes them,
+// and one line on standard error after the result says how many there are.
+TEST(Numeri, OltreIlLimiteDetto)
 {
-    const Esito esito = esegui("s 1 2 3e38 -3e38 3e38 -3e38 e");
-    EXPECT_NE(esito.uscita.find("Risultato della somma delle matrici :\n\n\t inf\t -inf\n"),
-              std::string::npos);
+    const std::string uno = "matrici: attenzione: 1 cella del risultato va oltre l'intervallo dei numeri"
+                            " (circa da -3.4e38 a 3.4e38) ed e' scritta inf o -inf.\n";
+    const std::string due = "matrici: attenzione: 2 celle del risultato vanno oltre l'intervallo dei numeri"
+                            " (circa da -3.4e38 a 3.4e38) e sono scritte inf o -inf.\n";
+    struct Caso {
+        std::string ingresso, risultato, errori;
+    };
+    for (const Caso& caso : {
+             Caso{"s 1 3 3e38 -3e38 1 3e38 -3e38 1 e", "Risultato della somma delle matrici :\n\n\t inf\t -inf\t 2\n", due},
+             // An infinite sum stays so, whatever finite products follow.
+             Caso{"p 1 2 2 1 3e38 3e38 3e38 -3e38 e", "dimensione 1 X 1\n\n\tinf\n", uno},
+             Caso{"y 1 2 10 1e38 1e37 e", "scalare 10 : \n\n\t inf\t 1e+38\n", uno},
+             Caso{"s 1 1 3e38 3e37 e", "Risultato della somma delle matrici :\n\n\t 3.3e+38\n", ""},
+         }) {
+        const Esito esito = esegui(caso.ingresso);
+        EXPECT_NE(esito.uscita.find(caso.risultato), std::string::npos) << caso.ingresso;
+        EXPECT_EQ(esito.errori, caso.errori) << caso.ingresso;
+        EXPECT_EQ(esito.stato, 0);
+    }
 }
 
 } // namespace

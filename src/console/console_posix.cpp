@@ -19,6 +19,7 @@
 #include "terminale.h"
 
 #include "../io/io.h"
+#include "../lavoro/lavoro.h"
 
 #include <cerrno>
 #include <csignal>
@@ -44,6 +45,7 @@ struct Capacita {
     bool tastiera; // standard input is a terminal: key waits wait
     bool editor;   // and so is standard output: lines are edited
     bool errori;   // standard error shows on the same screen
+    bool avanzamento; // standard error is a terminal that can show a line rewritten in place
 };
 
 // Decided once, at start.
@@ -65,6 +67,7 @@ void scriviSubito(const char* sequenza)
 // Only async-signal-safe calls: it runs in the signal handlers too.
 void ripristinaTerminale()
 {
+    cancellaAvanzamento();
     if (modoCambiato)
         ::tcsetattr(0, TCSANOW, &modoOriginale);
     if (decise.editor && rigaAvviata())
@@ -150,6 +153,7 @@ Capacita decidi(termios& modo)
     capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
     capacita.editor = capacita.tastiera && capacita.sequenze;
     capacita.errori = capacita.editor && ::isatty(2);
+    capacita.avanzamento = ::isatty(2) && term && *term && std::strcmp(term, "dumb") != 0;
     return capacita;
 }
 
@@ -236,7 +240,8 @@ void preparaConsole()
         leggiDa(leggiTerminale);
     }
     erroriSulloSchermo(decise.errori);
-    if (decise.sequenze || decise.tastiera) {
+    preparaAvanzamento(decise.avanzamento, decise.avanzamento && !decise.tastiera, decise.avanzamento && ::isatty(1));
+    if (decise.sequenze || decise.tastiera || decise.avanzamento) {
         std::atexit(allUscita);
         for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
             seNonIgnorato(segnale, allaTerminazione);

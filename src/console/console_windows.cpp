@@ -9,6 +9,7 @@
 #include "console.h"
 
 #include "../io/io.h"
+#include "../lavoro/lavoro.h"
 
 #include <conio.h>
 #include <cstdlib>
@@ -51,6 +52,7 @@ void coloraTutto(WORD attributi)
 
 void ripristinaColori()
 {
+    cancellaAvanzamento();
     if (InterlockedExchange(&coloriImpostati, 0))
         coloraTutto(coloriOriginali);
 }
@@ -93,7 +95,9 @@ Capacita decise{};
 void preparaConsole()
 {
     decise = decidi(coloriOriginali);
-    if (decise.colori) {
+    const bool errori = console(STD_ERROR_HANDLE);
+    preparaAvanzamento(errori, errori && !decise.tastiera, errori && decise.schermo);
+    if (decise.colori || errori) {
         std::atexit(allUscita);
         SetConsoleCtrlHandler(allaTerminazione, TRUE);
     }

@@ -33,6 +33,9 @@ void scriviTabella(std::string_view prefisso, const float* valori, std::size_t r
 // The same formatted on up to `fili` threads, in parts written out in order.
 void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valori, std::size_t righe,
                      std::size_t colonne, std::size_t passoRiga, std::size_t passoColonna);
+// The memory scriviTabella takes beside the values, for a prefix of up to 8
+// characters.
+std::size_t memoriaDelleTabelle();
 
 // Writes out everything collected so far. Output that cannot be written ends
 // the program with status 1 and one line on standard error; a reader that has

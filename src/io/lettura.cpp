@@ -209,6 +209,26 @@ Esito trova(Scansione scansione, Prefisso& trovato)
 
 constexpr char virgola[] = "; per i decimali usa il punto \".\" al posto della virgola";
 
+// Adds byte `c` of a token to its quotation in `riga`: 40 characters at
+// most, control characters written as \x1b and the like.
+void cita(std::string& riga, unsigned char c, std::size_t& citati, bool& tagliato)
+{
+    const bool seguito = (c & 0xC0) == 0x80; // the rest of a UTF-8 character
+    if (citati >= 40 && !seguito)
+        tagliato = true;
+    if (tagliato)
+        return;
+    ++citati;
+    if (c < 0x20 || c == 0x7F) {
+        static constexpr char esadecimali[] = "0123456789abcdef";
+        riga += "\\x";
+        riga += esadecimali[c >> 4];
+        riga += esadecimali[c & 0xF];
+    } else {
+        riga += static_cast<char>(c);
+    }
+}
+
 // Skips the token at the start of the input, up to the next white space, and
 // says on standard error why it was not taken.
 void rifiuta(const char* motivo)
@@ -218,25 +238,8 @@ void rifiuta(const char* motivo)
     std::size_t citati = 0;
     bool tagliato = false;
     for (;;) {
-        while (inizio < occupati && !spazio(ingresso[inizio])) {
-            const auto c = static_cast<unsigned char>(ingresso[inizio++]);
-            const bool seguito = (c & 0xC0) == 0x80; // the rest of a UTF-8 character
-            if (citati >= 40 && !seguito) {
-                tagliato = true;
-                continue;
-            }
-            if (tagliato)
-                continue;
-            ++citati;
-            if (c < 0x20 || c == 0x7F) {
-                static constexpr char esadecimali[] = "0123456789abcdef";
-                riga += "\\x";
-                riga += esadecimali[c >> 4];
-                riga += esadecimali[c & 0xF];
-            } else {
-                riga += static_cast<char>(c);
-            }
-        }
+        while (inizio < occupati && !spazio(ingresso[inizio]))
+            cita(riga, static_cast<unsigned char>(ingresso[inizio++]), citati, tagliato);
         if (inizio < occupati || !riempi())
             break;
     }
@@ -248,13 +251,42 @@ void rifiuta(const char* motivo)
     segnala(riga);
 }
 
+// "1,5": the number is 1, and the comma is left for the next read, as the
+// classic conventions have it; but whoever wrote it meant a decimal, and is
+// told so before the value is used. `numero` is the text just taken, and a
+// comma follows it.
+void avvisaVirgola(std::string_view numero)
+{
+    // Digits alone, with their sign: what comes before a decimal comma.
+    if (numero.find_first_not_of("+-0123456789") != std::string_view::npos)
+        return;
+    std::string testo(numero);
+    if (inizio + 1 == occupati && !riempi())
+        return;
+    if (inizio + 1 == occupati || !cifra(ingresso[inizio + 1]))
+        return;
+    for (std::size_t k = inizio; k < occupati && !spazio(ingresso[k]); ++k)
+        testo += ingresso[k];
+    std::string riga = "in \"";
+    std::size_t citati = 0;
+    bool tagliato = false;
+    for (const char c : testo)
+        cita(riga, static_cast<unsigned char>(c), citati, tagliato);
+    std::string proposta = testo.substr(0, numero.size()) + "." + testo.substr(numero.size() + 1);
+    proposta = proposta.substr(0, proposta.find(','));
+    riga += tagliato ? "...\"" : "\"";
+    riga += " e' stato preso " + std::string(numero) + ": per i decimali usa il punto, per esempio " + proposta + ".";
+    segnala(riga);
+}
+
 constexpr char troppoLungo[] = "il valore e' troppo lungo";
 constexpr char esponenteVuoto[] = "dopo la e dell'esponente servono delle cifre, per esempio 1e5";
 
 // Reads one value: the longest prefix of `scansione`'s grammar, which
 // `converti` turns into the value, or refuses with the reason it gives.
+// Returns the length of the text taken, which ends at `inizio`.
 template <typename Valore, typename Scansione, typename Converti>
-void leggiValore(Valore& valore, Scansione scansione, const char* atteso, Converti converti)
+std::size_t leggiValore(Valore& valore, Scansione scansione, const char* atteso, Converti converti)
 {
     for (;;) {
         if (!saltaSpazi())
@@ -267,7 +299,7 @@ void leggiValore(Valore& valore, Scansione scansione, const char* atteso, Conver
                                                           : converti(trovato, ingresso + inizio, valore);
         if (!perche) {
             inizio += trovato.lunghezza;
-            return;
+            return trovato.lunghezza;
         }
         rifiuta(perche);
         ripetiInvito();
@@ -349,8 +381,10 @@ void leggiDimensione(int& dimensione)
 
 void leggiDecimale(float& numero)
 {
-    leggiValore(
+    const std::size_t preso = leggiValore(
         numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
         "serve un numero, per esempio 3, -2.5 o 1e-3",
         [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); });
+    if (inizio < occupati && ingresso[inizio] == ',') [[unlikely]]
+        avvisaVirgola(std::string_view(ingresso + inizio - preso, preso));
 }

@@ -2,6 +2,8 @@
 
 #include "formato.h"
 
+#include "../lavoro/lavoro.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -73,8 +75,10 @@ void ricordaRiga(const char* dati, std::size_t quanti)
 
 void scriviTutto(const char* dati, std::size_t quanti)
 {
-    if (quanti > 0)
-        ricordaRiga(dati, quanti);
+    if (quanti == 0)
+        return;
+    ricordaRiga(dati, quanti);
+    primaDiScrivere();
     while (quanti > 0) {
         const auto scritti = ::write(1, dati, static_cast<unsigned>(quanti));
         if (scritti < 0 && errno == EINTR)
@@ -180,6 +184,7 @@ void segnala(std::string_view riga)
     testo += "matrici: ";
     testo += riga;
     testo += '\n';
+    cancellaAvanzamento();
     (void)!::write(2, testo.data(), static_cast<unsigned>(testo.size()));
     nuovaRiga();
 }

@@ -71,6 +71,12 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     }
 }
 
+std::size_t memoriaDelleTabelle()
+{
+    const unsigned nuclei = nucleiDisponibili();
+    return nuclei > 1 ? 2 * nuclei * cellePerParte * (8 + formatoMassimo + 1) : 0;
+}
+
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
                    std::size_t passoRiga, std::size_t passoColonna)
 {

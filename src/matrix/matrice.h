@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 
 // Rows and columns of the first (or only) matrix of the current operation.
@@ -28,12 +29,20 @@ inline std::size_t posizione(int riga, int colonna, int colonneTotali)
            static_cast<std::size_t>(colonna);
 }
 
-// A result of `righeM` x `colonneM`, row by row, each cell after `prefisso`.
+// A result of `righeM` x `colonneM`, row by row, each cell after `prefisso`;
+// then a line on standard error if any cell went beyond the range of floats.
 void scriviRisultato(const char* prefisso, const float* matrice, int righeM, int colonneM);
 
-// Storage for a matrix of `righeM` x `colonneM`, its elements not yet set.
-// False, with a line on standard error, when it cannot be had.
-bool acquisisci(Matrice& matrice, int righeM, int colonneM);
+// Storage for all the matrices of an operation, their elements not yet set:
+// each `righe` x `colonne`. False, with a line on standard error about the
+// first that cannot be had, when they do not all fit in what the process
+// can really have, or one has more elements than a dimension can count.
+struct Richiesta {
+    Matrice& matrice;
+    int righe;
+    int colonne;
+};
+bool acquisisci(std::initializer_list<Richiesta> richieste);
 
 // Reads every element of the matrix, row by row, each with its echo.
 void caricaMatrice(float* matrice, int righeM, int colonneM);

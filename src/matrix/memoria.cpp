@@ -1,5 +1,7 @@
 #include "matrice.h"
 
+#include "disponibile.h"
+
 #include "../io/io.h"
 
 #include <cstdint>
@@ -20,22 +22,39 @@ void LiberaMatrice::operator()(float* elementi) const noexcept
     ::operator delete[](elementi, std::align_val_t{allineamento});
 }
 
-bool acquisisci(Matrice& matrice, int righeM, int colonneM)
+namespace {
+
+bool nonSiPuo(const Richiesta& richiesta, const std::string& perche)
 {
-    const std::int64_t elementi = static_cast<std::int64_t>(righeM) * colonneM;
-    const bool latoTroppoLungo =
-        latiLimitati && (righeM > MATRICI_MAX_ELEMENTI || colonneM > MATRICI_MAX_ELEMENTI);
-    std::string perche;
-    if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo) {
-        perche = "ha piu' di " + std::to_string(MATRICI_MAX_ELEMENTI) + " elementi";
-    } else {
-        matrice.reset(static_cast<float*>(::operator new[](static_cast<std::size_t>(elementi) * sizeof(float),
-                                                          std::align_val_t{allineamento}, std::nothrow)));
-        if (matrice)
-            return true;
-        perche = "memoria insufficiente";
-    }
-    segnala("una matrice " + std::to_string(righeM) + " X " + std::to_string(colonneM) +
+    segnala("una matrice " + std::to_string(richiesta.righe) + " X " + std::to_string(richiesta.colonne) +
             " non si puo' creare: " + perche + ".");
     return false;
+}
+
+} // namespace
+
+bool acquisisci(std::initializer_list<Richiesta> richieste)
+{
+    // Beside its matrices an operation needs the table writer's buffers, and
+    // a little for the product's.
+    std::uint64_t servono = memoriaDelleTabelle() + (std::uint64_t{1} << 20);
+    const std::uint64_t disponibile = memoriaDisponibile();
+    for (const Richiesta& richiesta : richieste) {
+        const std::int64_t elementi = static_cast<std::int64_t>(richiesta.righe) * richiesta.colonne;
+        const bool latoTroppoLungo =
+            latiLimitati && (richiesta.righe > MATRICI_MAX_ELEMENTI || richiesta.colonne > MATRICI_MAX_ELEMENTI);
+        if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
+            return nonSiPuo(richiesta, "ha piu' di " + std::to_string(MATRICI_MAX_ELEMENTI) + " elementi");
+        servono += static_cast<std::uint64_t>(elementi) * sizeof(float) + allineamento;
+        if (servono > disponibile)
+            return nonSiPuo(richiesta, "memoria insufficiente");
+    }
+    for (const Richiesta& richiesta : richieste) {
+        const auto elementi = static_cast<std::size_t>(richiesta.righe) * static_cast<std::size_t>(richiesta.colonne);
+        richiesta.matrice.reset(static_cast<float*>(
+            ::operator new[](elementi * sizeof(float), std::align_val_t{allineamento}, std::nothrow)));
+        if (!richiesta.matrice)
+            return nonSiPuo(richiesta, "memoria insufficiente");
+    }
+    return true;
 }

@@ -63,6 +63,7 @@ void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const 
     inParallelo(fili, blocchi, [=](std::size_t k) {
         const std::size_t r0 = k * righeOgni;
         moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, std::min(righeOgni, n - r0), m, p);
+        avanza(std::min(righeOgni, n - r0));
     });
 }
 
@@ -74,5 +75,7 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     // Below this many multiply-adds a thread costs more to start than it saves.
     constexpr std::size_t soglia = std::size_t{1} << 22;
     const unsigned fili = righeC * passi * colonneC < soglia ? 1 : nucleiDisponibili();
+    iniziaAvanzamento(Lavoro::calcolo, "prodotto", "righe", righeC);
     moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);
+    fineAvanzamento();
 }

@@ -40,8 +40,7 @@ void prodotto()
     }
 
     Matrice a, b, c;
-    if (!acquisisci(a, righe, colonne) || !acquisisci(b, righeB, colonneB) ||
-        !acquisisci(c, righe, colonneB)) {
+    if (!acquisisci({{a, righe, colonne}, {b, righeB, colonneB}, {c, righe, colonneB}})) {
         pausa();
         return;
     }

@@ -11,7 +11,7 @@ void prodottoK()
     datiDellaMatrice();
 
     Matrice m;
-    if (!acquisisci(m, righe, colonne)) {
+    if (!acquisisci({{m, righe, colonne}})) {
         pausa();
         return;
     }

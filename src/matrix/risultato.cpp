@@ -2,8 +2,24 @@
 
 #include "../io/io.h"
 
+#include <cmath>
+#include <string>
+
 void scriviRisultato(const char* prefisso, const float* matrice, int righeM, int colonneM)
 {
     const auto colonneR = static_cast<std::size_t>(colonneM);
+    const std::size_t celle = static_cast<std::size_t>(righeM) * colonneR;
     scriviTabella(prefisso, matrice, static_cast<std::size_t>(righeM), colonneR, colonneR, 1);
+    // Every value read is finite: a cell that is not came from a sum or a
+    // product beyond the range of single precision, which is said.
+    std::size_t oltre = 0;
+    for (std::size_t k = 0; k < celle; ++k)
+        oltre += !std::isfinite(matrice[k]);
+    if (oltre == 1)
+        segnala("attenzione: 1 cella del risultato va oltre l'intervallo dei numeri"
+                " (circa da -3.4e38 a 3.4e38) ed e' scritta inf o -inf.");
+    else if (oltre > 1)
+        segnala("attenzione: " + std::to_string(oltre) +
+                " celle del risultato vanno oltre l'intervallo dei numeri"
+                " (circa da -3.4e38 a 3.4e38) e sono scritte inf o -inf.");
 }

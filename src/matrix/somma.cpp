@@ -16,8 +16,7 @@ void somma()
     pausa();
 
     Matrice a, b, c;
-    if (!acquisisci(a, righe, colonne) || !acquisisci(b, righe, colonne) ||
-        !acquisisci(c, righe, colonne)) {
+    if (!acquisisci({{a, righe, colonne}, {b, righe, colonne}, {c, righe, colonne}})) {
         pausa();
         return;
     }

@@ -10,7 +10,7 @@ void trasposta()
     datiDellaMatrice();
 
     Matrice m;
-    if (!acquisisci(m, righe, colonne)) {
+    if (!acquisisci({{m, righe, colonne}})) {
         pausa();
         return;
     }

@@ -78,13 +78,20 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
     char programma[] = MATRICI_BIN;
     char shell[] = "/bin/sh";
     char opzione[] = "-c";
-    std::string limite = "ulimit -v " + std::to_string(limiteKiB) + " && exec \"$0\"";
+    // A limit, or a memory cgroup, is set by a shell that then becomes the
+    // program.
+    std::string prima;
+    if (limiteKiB)
+        prima += "ulimit -v " + std::to_string(limiteKiB) + " && ";
+    if (!canali.gruppo.empty())
+        prima += "echo $$ > '" + canali.gruppo + "/cgroup.procs' && ";
+    std::string comando = prima + "exec \"$0\"";
     char* argv[] = {programma, nullptr};
-    char* argvLimitato[] = {shell, opzione, limite.data(), programma, nullptr};
+    char* argvConShell[] = {shell, opzione, comando.data(), programma, nullptr};
 
     Tubi tubi;
-    if (posix_spawn(&tubi.pid, limiteKiB ? shell : programma, &azioni, nullptr,
-                    limiteKiB ? argvLimitato : argv, env.data()) != 0)
+    if (posix_spawn(&tubi.pid, prima.empty() ? programma : shell, &azioni, nullptr,
+                    prima.empty() ? argv : argvConShell, env.data()) != 0)
         throw std::runtime_error("posix_spawn");
     posix_spawn_file_actions_destroy(&azioni);
     close(entrata[0]);

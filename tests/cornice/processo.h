@@ -16,6 +16,7 @@ struct Canali {
     enum class Uscita { tubo, devFull, chiusa, lettoreAndato };
     Uscita uscita = Uscita::tubo;
     const char* entrataDa = nullptr; // a path standard input is opened from
+    std::string gruppo = {};         // a memory cgroup's folder the program runs in
 };
 
 // `ambiente` replaces the environment; TERM is xterm unless it says otherwise.

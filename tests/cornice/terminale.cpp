@@ -29,8 +29,8 @@ int rimasti(Orologio::time_point scadenza)
 // The session leader on the terminal: starts the program in a process group
 // of its own in the foreground, reports when it stops or ends, and lets it go
 // on when told.
-[[noreturn]] void shell(std::vector<std::string>& ambiente, const std::string& uscitaVerso, int eventi,
-                        int comandi)
+[[noreturn]] void shell(std::vector<std::string>& ambiente, const std::string& uscitaVerso,
+                        const std::string& entrataDa, int eventi, int comandi)
 {
     const pid_t job = fork();
     if (job == 0) {
@@ -43,6 +43,11 @@ int rimasti(Orologio::time_point scadenza)
         if (!uscitaVerso.empty()) {
             const int file = open(uscitaVerso.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(file, 1);
+            close(file);
+        }
+        if (!entrataDa.empty()) {
+            const int file = open(entrataDa.c_str(), O_RDONLY);
+            dup2(file, 0);
             close(file);
         }
         std::vector<char*> env;
@@ -81,7 +86,8 @@ int rimasti(Orologio::time_point scadenza)
 
 } // namespace
 
-Terminale::Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso, int righe, int colonne)
+Terminale::Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso, int righe, int colonne,
+                     const std::string& entrataDa)
     : video_(std::make_unique<Emulatore>(righe, colonne))
 {
     for (const char* nome : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
@@ -104,7 +110,7 @@ Terminale::Terminale(std::vector<std::string> ambiente, const std::string& uscit
             _exit(1);
         close(versoTest[0]);
         close(versoShell[1]);
-        shell(ambiente, uscitaVerso, versoTest[1], versoShell[0]);
+        shell(ambiente, uscitaVerso, entrataDa, versoTest[1], versoShell[0]);
     }
     close(slave);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);

@@ -20,10 +20,10 @@ inline const std::string PAUSA = "Premi un tasto per continuare . . . ";
 class Terminale {
 public:
     // `ambiente` is the whole environment. With `uscitaVerso` standard
-    // output goes to that file and only standard input is the terminal.
-    // The window has `righe` rows of `colonne` columns.
+    // output goes to that file, with `entrataDa` standard input comes from
+    // that file (or pipe). The window has `righe` rows of `colonne` columns.
     explicit Terminale(std::vector<std::string> ambiente, const std::string& uscitaVerso = "", int righe = 24,
-                       int colonne = 80);
+                       int colonne = 80, const std::string& entrataDa = "");
     ~Terminale();
     Terminale(const Terminale&) = delete;
     Terminale& operator=(const Terminale&) = delete;

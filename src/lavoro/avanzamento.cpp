@@ -1,0 +1,159 @@
+// The line that says how far long work is: on standard error, rewritten in
+// place with a carriage return and blanks over the rest of the line before
+// it (no escape sequence: the Windows console shows it as well).
+#include "lavoro.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+constexpr auto primaDiDirlo = std::chrono::seconds(1);
+constexpr auto ognuno = std::chrono::milliseconds(250);
+
+bool mostraCalcolo = false;
+bool mostraLettura = false;
+bool condiviso = false;
+
+// The work under way; `attivo` while there is one to show.
+std::atomic<bool> attivo{false};
+const char* descrizione = "";
+const char* unitaDiMisura = "";
+std::uint64_t passi = 0;
+Orologio::time_point inizio;
+std::atomic<std::uint64_t> fatti{0};
+std::atomic<Orologio::rep> prossima{0};
+std::atomic_flag scrivendo = ATOMIC_FLAG_INIT;
+
+// How long the line on the screen is: read by signal handlers.
+std::atomic<int> mostrata{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+constexpr char bianchi[] = "\r                                                                                "
+                           "                                        \r";
+
+void scriviErrori(const char* testo, std::size_t quanti)
+{
+    (void)!::write(2, testo, static_cast<unsigned>(quanti));
+}
+
+int larghezzaFinestra()
+{
+#ifdef _WIN32
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))
+        return info.srWindow.Right - info.srWindow.Left + 1;
+#else
+    winsize finestra{};
+    if (::ioctl(2, TIOCGWINSZ, &finestra) == 0 && finestra.ws_col > 0)
+        return finestra.ws_col;
+#endif
+    return 80;
+}
+
+void mostra(Orologio::time_point adesso)
+{
+    const std::uint64_t quanti = std::min(fatti.load(std::memory_order_relaxed), passi);
+    const auto trascorsi = std::chrono::duration<double>(adesso - inizio).count();
+    char riga[160];
+    int lunghezza = std::snprintf(riga, sizeof riga, "\rmatrici: %s al %d%% (%llu %s di %llu)", descrizione,
+                                  static_cast<int>(100.0 * static_cast<double>(quanti) / static_cast<double>(passi)),
+                                  static_cast<unsigned long long>(quanti), unitaDiMisura,
+                                  static_cast<unsigned long long>(passi));
+    if (quanti > 0 && lunghezza > 0 && lunghezza < static_cast<int>(sizeof riga)) {
+        const double mancano = trascorsi * static_cast<double>(passi - quanti) / static_cast<double>(quanti);
+        const auto secondi = static_cast<long long>(mancano + 0.5);
+        lunghezza += secondi > 0 ? std::snprintf(riga + lunghezza, sizeof riga - static_cast<std::size_t>(lunghezza),
+                                                 ", mancano circa %lld s", secondi)
+                                 : std::snprintf(riga + lunghezza, sizeof riga - static_cast<std::size_t>(lunghezza),
+                                                 ", manca meno di 1 s");
+    }
+    if (lunghezza <= 0 || lunghezza >= static_cast<int>(sizeof riga))
+        return;
+    // Never wider than the window: a line that wrapped could not be
+    // rewritten in place.
+    lunghezza = std::min(lunghezza, larghezzaFinestra());
+    // Blanks over what is left of a longer line before.
+    const int prima = mostrata.load();
+    while (lunghezza - 1 < prima && lunghezza < static_cast<int>(sizeof riga) - 1)
+        riga[lunghezza++] = ' ';
+    scriviErrori(riga, static_cast<std::size_t>(lunghezza));
+    mostrata.store(lunghezza - 1);
+}
+
+} // namespace
+
+void preparaAvanzamento(bool calcolo, bool lettura, bool stessoSchermo)
+{
+    mostraCalcolo = calcolo;
+    mostraLettura = lettura;
+    condiviso = stessoSchermo;
+}
+
+void iniziaAvanzamento(Lavoro lavoro, const char* cosa, const char* unita, std::uint64_t totale)
+{
+    if (!(lavoro == Lavoro::calcolo ? mostraCalcolo : mostraLettura) || totale == 0)
+        return;
+    descrizione = cosa;
+    unitaDiMisura = unita;
+    passi = totale;
+    inizio = Orologio::now();
+    fatti.store(0);
+    prossima.store((inizio + primaDiDirlo).time_since_epoch().count());
+    attivo.store(true);
+}
+
+void avanza(std::uint64_t quanti)
+{
+    if (!attivo.load(std::memory_order_relaxed))
+        return;
+    fatti.fetch_add(quanti, std::memory_order_relaxed);
+    const auto adesso = Orologio::now();
+    if (adesso.time_since_epoch().count() < prossima.load(std::memory_order_relaxed))
+        return;
+    // One thread writes; the others go on with their work.
+    if (scrivendo.test_and_set(std::memory_order_acquire))
+        return;
+    prossima.store((adesso + ognuno).time_since_epoch().count(), std::memory_order_relaxed);
+    mostra(adesso);
+    scrivendo.clear(std::memory_order_release);
+}
+
+void fineAvanzamento()
+{
+    attivo.store(false);
+    while (scrivendo.test_and_set(std::memory_order_acquire)) {
+    }
+    cancellaAvanzamento();
+    scrivendo.clear(std::memory_order_release);
+}
+
+void cancellaAvanzamento()
+{
+    const int lunghezza = mostrata.exchange(0);
+    if (lunghezza <= 0)
+        return;
+    // A carriage return, as many blanks as the line had, another return.
+    const int bianchiNelTesto = static_cast<int>(sizeof bianchi) - 3;
+    scriviErrori(bianchi, 1);
+    for (int resto = lunghezza; resto > 0; resto -= bianchiNelTesto)
+        scriviErrori(bianchi + 1, static_cast<std::size_t>(std::min(resto, bianchiNelTesto)));
+    scriviErrori(bianchi + sizeof bianchi - 2, 1);
+}
+
+void primaDiScrivere()
+{
+    if (condiviso)
+        cancellaAvanzamento();
+}

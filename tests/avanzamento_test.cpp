@@ -1,0 +1,147 @@
+// Long work says how far it is on standard error, a terminal, and nothing of
+// it reaches standard output: a product that lasts over a second, and values
+// read from a pipe that come slowly.
+#include "processo.h"
+#include "terminale.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sched.h>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin"};
+
+std::string nomeTemporaneo(const char* cosa)
+{
+    return "/tmp/matrici-" + std::string(cosa) + "-" + std::to_string(getpid());
+}
+
+std::string contenuto(const std::string& nome)
+{
+    std::ifstream file(nome, std::ios::binary);
+    std::stringstream testo;
+    testo << file.rdbuf();
+    return testo.str();
+}
+
+// Once the work is over its line is gone: the terminal shows nothing.
+void nienteSulloSchermo(const Terminale& t)
+{
+    for (const auto& riga : t.video().righe())
+        EXPECT_EQ(riga, "");
+}
+
+// On one core, a product of 2500 x 2500 takes this machine well over a
+// second (a machine of AVX-512 about 1.5 s); its values are zeros, the
+// shortest text there is.
+TEST(Avanzamento, UnProdottoLungo)
+{
+    constexpr int n = 2500;
+    const std::string ingresso = nomeTemporaneo("prodotto"), uscita = nomeTemporaneo("uscita");
+    {
+        std::ofstream file(ingresso, std::ios::binary);
+        file << "p " << n << " " << n << " " << n << " " << n << "\n";
+        std::string riga;
+        for (int k = 0; k < n; ++k)
+            riga += "0 ";
+        riga += "\n";
+        for (int k = 0; k < 2 * n; ++k)
+            file << riga;
+        file << "e\n";
+    }
+    cpu_set_t tutti, uno;
+    sched_getaffinity(0, sizeof tutti, &tutti);
+    CPU_ZERO(&uno);
+    for (int k = 0; k < CPU_SETSIZE; ++k)
+        if (CPU_ISSET(k, &tutti)) {
+            CPU_SET(k, &uno);
+            break;
+        }
+    sched_setaffinity(0, sizeof uno, &uno);
+    Terminale t(XTERM, uscita, 24, 80, ingresso);
+    sched_setaffinity(0, sizeof tutti, &tutti);
+    const int stato = t.attendiFine(120000);
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    EXPECT_NE(t.schermo().find("\rmatrici: prodotto al "), std::string::npos) << t.schermo();
+    EXPECT_NE(t.schermo().find(" righe di 2500), manca"), std::string::npos) << t.schermo();
+    nienteSulloSchermo(t);
+
+    Canali daFile;
+    daFile.entrataDa = ingresso.c_str();
+    const Esito senza = esegui("", {}, 0, daFile);
+    EXPECT_EQ(senza.errori, "");
+    EXPECT_TRUE(contenuto(uscita) == senza.uscita) << "standard output differs";
+    std::remove(ingresso.c_str());
+    std::remove(uscita.c_str());
+}
+
+// Values that take over a second to come through a pipe: how many are read;
+// and, where the input ends before the matrix does, the line gives way to
+// the message that says so.
+TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
+{
+    constexpr int valori = 20000, pezzi = 20;
+    for (const bool tutti : {true, false}) {
+        const std::string tubo = nomeTemporaneo("tubo"), uscita = nomeTemporaneo("uscita");
+        ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
+        std::string scritto = "t 1 " + std::to_string(valori) + "\n";
+        std::thread scrittore([&] {
+            const int fd = open(tubo.c_str(), O_WRONLY);
+            (void)!write(fd, scritto.data(), scritto.size());
+            for (int pezzo = 0; pezzo < (tutti ? pezzi : pezzi - 1); ++pezzo) {
+                std::string testo;
+                for (int k = 0; k < valori / pezzi; ++k)
+                    testo += "7 ";
+                (void)!write(fd, testo.data(), testo.size());
+                scritto += testo;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            if (tutti) {
+                (void)!write(fd, "\ne\n", 3);
+                scritto += "\ne\n";
+            }
+            close(fd);
+        });
+        Terminale t(XTERM, uscita, 24, 80, tubo);
+        const int stato = t.attendiFine(30000);
+        scrittore.join();
+        ASSERT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(WEXITSTATUS(stato), tutti ? 0 : 1);
+        EXPECT_NE(t.schermo().find("\rmatrici: lettura al "), std::string::npos) << t.schermo();
+        EXPECT_NE(t.schermo().find(" valori di 20000)"), std::string::npos) << t.schermo();
+        if (tutti)
+            nienteSulloSchermo(t);
+        else
+            EXPECT_EQ(t.video().righe(),
+                      std::vector<std::string>({"matrici: l'input e' finito prima che l'operazione fosse completa.", ""}));
+        EXPECT_TRUE(contenuto(uscita) == esegui(scritto).uscita) << "standard output differs";
+        std::remove(tubo.c_str());
+        std::remove(uscita.c_str());
+    }
+}
+
+// Work under a second shows nothing.
+TEST(Avanzamento, LavoroBreveNonDiceNiente)
+{
+    const std::string ingresso = nomeTemporaneo("breve"), uscita = nomeTemporaneo("uscita");
+    std::ofstream(ingresso) << "p 2 2 2 2 1 2 3 4 5 6 7 8 e\n";
+    Terminale t(XTERM, uscita, 24, 80, ingresso);
+    ASSERT_TRUE(WIFEXITED(t.attendiFine()));
+    EXPECT_EQ(t.schermo(), "");
+    std::remove(ingresso.c_str());
+    std::remove(uscita.c_str());
+}
+
+} // namespace
