@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <unistd.h>
+
 namespace {
 
 struct Sessione {
@@ -250,6 +254,33 @@ TEST(Conversazione, OgniInvitoArrivaPrimaDellAttesa)
     }
     const Esito esito = programma.fine();
     EXPECT_EQ(esito.stato, 0);
+}
+
+// Standard input a file: the program leaves it right after the last byte it
+// used, whatever it read ahead, and the command after it reads the rest.
+TEST(Dialogo, IlRestoDelFileAChiLeggeDopo)
+{
+    const std::string lungo(200000, 'x');
+    struct Caso {
+        std::string file, uscita, resto;
+    };
+    for (const Caso& caso : {Caso{"e\nresto del file\n", MENU + FINE, "\nresto del file\n"},
+                             Caso{"t 1 1 7\ne resto", MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" +
+                                                        PAUSA + caricamento(1, 1) + eco(1) +
+                                                        "\n\n La matrice trasposta della matrice inserita e' :\n\n\t 7\n" +
+                                                        MENU + FINE,
+                                   " resto"},
+                             Caso{"e" + lungo, MENU + FINE, lungo}}) {
+        const std::string nome = "/tmp/matrici-resto-" + std::to_string(getpid());
+        std::ofstream(nome, std::ios::binary) << caso.file;
+        Canali canali;
+        canali.entrataDa = nome.c_str();
+        canali.poi = "cat";
+        const Esito esito = esegui("", {}, 0, canali);
+        EXPECT_TRUE(esito.uscita == caso.uscita + caso.resto) << caso.file.substr(0, 20);
+        EXPECT_EQ(esito.stato, 0);
+        std::remove(nome.c_str());
+    }
 }
 
 } // namespace

@@ -92,5 +92,10 @@ bool leggiScelta(char& scelta);
 void leggiDimensione(int& dimensione);
 void leggiDecimale(float& numero);
 
-// Ends the program: everything written is flushed first.
+// Ends the program: everything written is flushed first, and standard input
+// left as lasciaIngresso leaves it.
 [[noreturn]] void termina(int stato);
+// Where standard input is a regular file, its offset goes back to right
+// after the last byte used, whatever was read ahead: whoever reads it next
+// (`{ matrici; cat; } < file`) has the rest.
+void lasciaIngresso();

@@ -12,6 +12,7 @@
 #include <io.h>
 #else
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -349,6 +350,17 @@ const char* convertiDecimale(const Prefisso& trovato, const char* p, float& nume
 }
 
 } // namespace
+
+void lasciaIngresso()
+{
+#ifndef _WIN32
+    // (On Windows standard input is read in text mode, whose line ends do
+    // not count the bytes of the file.)
+    struct stat file {};
+    if (sorgente == leggiStandard && occupati > inizio && ::fstat(0, &file) == 0 && S_ISREG(file.st_mode))
+        ::lseek(0, -static_cast<off_t>(occupati - inizio), SEEK_CUR);
+#endif
+}
 
 void leggiDa(Sorgente nuova)
 {

@@ -192,5 +192,6 @@ void segnala(std::string_view riga)
 void termina(int stato)
 {
     svuotaUscita();
+    lasciaIngresso();
     std::exit(stato);
 }

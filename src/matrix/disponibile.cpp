@@ -107,7 +107,9 @@ std::uint64_t memoriaDellaMacchina(const std::string& radice)
 std::uint64_t memoriaDeiLimiti(const std::string& radice)
 {
     std::uint64_t resto = nessunLimite;
-#ifndef _WIN32
+#ifdef _WIN32
+    (void)radice;
+#else
     const struct {
         int risorsa;
         const char* uso;

@@ -79,19 +79,21 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
     char shell[] = "/bin/sh";
     char opzione[] = "-c";
     // A limit, or a memory cgroup, is set by a shell that then becomes the
-    // program.
+    // program, or runs it before another command.
     std::string prima;
     if (limiteKiB)
         prima += "ulimit -v " + std::to_string(limiteKiB) + " && ";
     if (!canali.gruppo.empty())
         prima += "echo $$ > '" + canali.gruppo + "/cgroup.procs' && ";
-    std::string comando = prima + "exec \"$0\"";
+    // A command after the program: its status is still the program's.
+    std::string comando = prima + (canali.poi ? "\"$0\"; s=$?; " + std::string(canali.poi) + "; exit $s" : "exec \"$0\"");
+    const bool conShell = !prima.empty() || canali.poi;
     char* argv[] = {programma, nullptr};
     char* argvConShell[] = {shell, opzione, comando.data(), programma, nullptr};
 
     Tubi tubi;
-    if (posix_spawn(&tubi.pid, prima.empty() ? programma : shell, &azioni, nullptr,
-                    prima.empty() ? argv : argvConShell, env.data()) != 0)
+    if (posix_spawn(&tubi.pid, conShell ? shell : programma, &azioni, nullptr, conShell ? argvConShell : argv,
+                    env.data()) != 0)
         throw std::runtime_error("posix_spawn");
     posix_spawn_file_actions_destroy(&azioni);
     close(entrata[0]);

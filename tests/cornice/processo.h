@@ -17,6 +17,7 @@ struct Canali {
     Uscita uscita = Uscita::tubo;
     const char* entrataDa = nullptr; // a path standard input is opened from
     std::string gruppo = {};         // a memory cgroup's folder the program runs in
+    const char* poi = nullptr;       // a command run after it on the same streams
 };
 
 // `ambiente` replaces the environment; TERM is xterm unless it says otherwise.
