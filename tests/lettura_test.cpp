@@ -1,6 +1,7 @@
 // The reader's conversion of decimals, bit for bit against the C library's,
 // over the many short numbers that take its quick way and the edges of it.
 #include "../src/io/io.h"
+#include "../src/io/decimale_comune.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,42 @@ TEST(Lettura, DecimaliComeStrtof)
         leggiDecimale(letto);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(letto), std::bit_cast<std::uint32_t>(std::strtof(v.c_str(), nullptr)))
             << v;
+    }
+}
+
+// The quick way on its own: wherever it takes a token it gives strtof's
+// value and stops at the white space after it; what it leaves is what the
+// plain way must take (a longer number, an exponent beyond its reach, a
+// comma, an exponent marker without digits, the end of the text in sight).
+TEST(Lettura, LaViaVeloceComeStrtofOLasciaStare)
+{
+    struct Caso {
+        const char* token;
+        bool presa;
+    };
+    const Caso casi[] = {
+        {"0", true}, {"-0", true}, {"+5", true}, {"1.", true}, {".5", true}, {"007", true},
+        {"16777216", true}, {"16777217", false}, {"1677721.6", true}, {"1e10", true}, {"1e11", false},
+        {"1E-10", true}, {"1e-11", false}, {"2.5e+3", true}, {"1234567890123456789", false},
+        {"12345678901234567890", false}, {"0.0000000001", true}, {"0.00000000001", false},
+        {"1e", false}, {"1e+", false}, {"1e0005", false}, {"1,5", false}, {"0x1", false},
+        {".", false}, {"-", false}, {"+.e5", false}, {"abc", false}, {"1.5.5", false},
+        {"999999999999999999999999999999999999999999999999999999999999999999999999", false},
+    };
+    const std::string dopo(100, ' ');
+    for (const Caso& caso : casi) {
+        const std::string testo = std::string("  ") + caso.token + dopo;
+        float numero = 12345.0f;
+        const char* fine = decimaleComune(testo.data(), testo.data() + testo.size(), numero);
+        EXPECT_EQ(fine != nullptr, caso.presa) << caso.token;
+        if (fine) {
+            EXPECT_EQ(fine, testo.data() + 2 + std::strlen(caso.token)) << caso.token;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(numero), std::bit_cast<std::uint32_t>(std::strtof(caso.token, nullptr)))
+                << caso.token;
+        }
+        // Too near the end of the text: left to the plain way, which reads on.
+        EXPECT_EQ(decimaleComune(testo.data(), testo.data() + 2 + std::strlen(caso.token) + 1, numero), nullptr)
+            << caso.token;
     }
 }
 

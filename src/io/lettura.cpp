@@ -1,5 +1,7 @@
 #include "io.h"
 
+#include "decimale_comune.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -393,6 +395,10 @@ void leggiDimensione(int& dimensione)
 
 void leggiDecimale(float& numero)
 {
+    if (const char* fine = decimaleComune(ingresso + inizio, ingresso + occupati, numero)) [[likely]] {
+        inizio = static_cast<std::size_t>(fine - ingresso);
+        return;
+    }
     const std::size_t preso = leggiValore(
         numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
         "serve un numero, per esempio 3, -2.5 o 1e-3",

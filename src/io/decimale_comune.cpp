@@ -1,0 +1,78 @@
+#include "decimale_comune.h"
+
+#include <cstdint>
+
+namespace {
+
+// Powers of ten that single precision holds exactly.
+constexpr float potenze[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The longest token taken here, with the white space before and after it,
+// fits in this much text: where less is left, the reader may have to read
+// on, and the plain way does.
+constexpr long riserva = 64;
+
+inline bool cifra(char c)
+{
+    return static_cast<unsigned char>(c - '0') < 10;
+}
+
+inline bool spazio(char c)
+{
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+const char* decimaleComune(const char* p, const char* fine, float& numero)
+{
+    while (p < fine && spazio(*p))
+        ++p;
+    if (fine - p < riserva)
+        return nullptr;
+    // Digits stop here at the latest, with room left for an exponent and the
+    // white space after it.
+    const char* const limite = p + riserva - 8;
+    const char* s = p;
+    const bool negativo = *s == '-';
+    s += *s == '-' || *s == '+';
+    std::uint64_t mantissa = 0;
+    const char* cifre = s;
+    while (s < limite && cifra(*s))
+        mantissa = mantissa * 10 + static_cast<unsigned>(*s++ - '0');
+    int quante = static_cast<int>(s - cifre);
+    int scala = 0;
+    if (*s == '.') {
+        const char* frazione = ++s;
+        while (s < limite && cifra(*s))
+            mantissa = mantissa * 10 + static_cast<unsigned>(*s++ - '0');
+        scala = -static_cast<int>(s - frazione);
+        quante -= scala;
+    }
+    // More digits could overflow the mantissa: the plain way counts them.
+    if (quante == 0 || quante > 19 || s >= limite)
+        return nullptr;
+    if (*s == 'e' || *s == 'E') {
+        const char* e = s + 1;
+        const bool giu = *e == '-';
+        e += *e == '-' || *e == '+';
+        int esponente = 0;
+        const char* cifreE = e;
+        while (cifra(*e) && e - cifreE < 3)
+            esponente = esponente * 10 + (*e++ - '0');
+        if (e == cifreE)
+            return nullptr; // "1e": refused whole, by the plain way
+        scala += giu ? -esponente : esponente;
+        s = e;
+    }
+    if (!spazio(*s))
+        return nullptr;
+    // Both the digits and the power of ten are exact floats: one division or
+    // product rounds their quotient or product correctly.
+    if (mantissa > (std::uint64_t{1} << 24) || scala < -10 || scala > 10)
+        return nullptr;
+    const auto valore = static_cast<float>(mantissa);
+    const float risultato = scala < 0 ? valore / potenze[-scala] : valore * potenze[scala];
+    numero = negativo ? -risultato : risultato;
+    return s;
+}

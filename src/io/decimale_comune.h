@@ -1,0 +1,12 @@
+// The quick way through the token that most values are: white space, an
+// optional sign, at most 19 digits with an optional point among them, an
+// optional exponent, and white space after it; in one pass, the value
+// rounded as the full conversion rounds it. Anything else (a longer number,
+// a comma, a letter, a value that needs the full conversion, the end of the
+// text in sight) is left to the reader's plain way, which must give the
+// same value wherever this gives one.
+#pragma once
+
+// The end of the token taken from [p, fine), its value in `numero`; null,
+// with nothing taken, where the text is not such a token.
+const char* decimaleComune(const char* p, const char* fine, float& numero);
