@@ -97,6 +97,8 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
         const std::string tubo = nomeTemporaneo("tubo"), uscita = nomeTemporaneo("uscita");
         ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
         std::string scritto = "t 1 " + std::to_string(valori) + "\n";
+        // The program first, on a process of one thread, then who feeds it.
+        Terminale t(XTERM, uscita, 24, 80, tubo);
         std::thread scrittore([&] {
             const int fd = open(tubo.c_str(), O_WRONLY);
             (void)!write(fd, scritto.data(), scritto.size());
@@ -114,7 +116,6 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
             }
             close(fd);
         });
-        Terminale t(XTERM, uscita, 24, 80, tubo);
         const int stato = t.attendiFine(30000);
         scrittore.join();
         ASSERT_TRUE(WIFEXITED(stato));

@@ -175,9 +175,9 @@ INSTANTIATE_TEST_SUITE_P(Tabella, Casi, testing::ValuesIn(casi),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // Storage the system will not give: the same answer as for a size too large.
-// (AddressSanitizer needs more address space than such a limit leaves, and
-// Wine runs the program inside a process of its own.)
-#if !defined(__SANITIZE_ADDRESS__) && !defined(MATRICI_SU_WINE)
+// (AddressSanitizer and ThreadSanitizer need more address space than such a
+// limit leaves, and Wine runs the program inside a process of its own.)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && !defined(MATRICI_SU_WINE)
 TEST(Memoria, InsufficientePerLaMatrice)
 {
     const Esito esito = esegui("t 20000 20000 e", {}, 300000);
