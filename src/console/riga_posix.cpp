@@ -43,7 +43,7 @@ std::string invito;           // the editor's prompt
 std::size_t colonneInvito = 0;
 std::string riga;             // the last line typed, with its line end
 std::size_t dati = 0;         // how much of it the reader has taken
-bool avviata = false;
+volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
 bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
 int larghezza = 80;           // of the window the line was last drawn in
 volatile std::sig_atomic_t daRidisegnare = 0;
@@ -250,7 +250,7 @@ long leggiRiga(char* dove, std::size_t spazio)
         // The first time the editor finds the terminal as the program found
         // it, and takes its modes from that.
         impostaModo(Modo::riga);
-        avviata = true;
+        avviata = 1;
         int quanti = 0;
         const char* letta = el_gets(editor, &quanti);
         impostaModo(Modo::riga);
@@ -283,5 +283,5 @@ void ridisegnaRiga()
 
 bool rigaAvviata()
 {
-    return avviata;
+    return avviata != 0;
 }
