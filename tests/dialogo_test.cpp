@@ -283,5 +283,36 @@ TEST(Dialogo, IlRestoDelFileAChiLeggeDopo)
     }
 }
 
+// Read from a file, many values are parsed at once on every core; through a
+// pipe, one token at a time. Both give the same bytes on both streams: with
+// a clean matrix, with a dirty token among its values, and with the next
+// matrix and the menu letter right after a matrix's last value.
+TEST(Dialogo, DaUnFileComeDaUnTubo)
+{
+    constexpr int n = 300;
+    for (const char* sporco : {"", "x", "1,5", "3e"}) {
+        std::string ingresso = "s " + std::to_string(n) + " " + std::to_string(n) + "\n";
+        for (int k = 0; k < 2 * n * n; ++k) {
+            if (k == n * n / 2 && *sporco)
+                ingresso += std::string(sporco) + " ";
+            ingresso += std::to_string((k * 7919) % 20001 - 10000);
+            ingresso += k % 10 == 9 ? "\n" : " ";
+        }
+        ingresso += "e\n";
+        const std::string nome = "/tmp/matrici-file-" + std::to_string(getpid());
+        std::ofstream(nome, std::ios::binary) << ingresso;
+        Canali daFile;
+        daFile.entrataDa = nome.c_str();
+        const Esito dalFile = esegui("", {}, 0, daFile);
+        const Esito dalTubo = esegui(ingresso);
+        EXPECT_TRUE(dalFile.uscita == dalTubo.uscita) << "standard output differs, with \"" << sporco << "\"";
+        EXPECT_EQ(dalFile.errori, dalTubo.errori);
+        EXPECT_EQ(dalFile.errori.empty(), !*sporco);
+        EXPECT_EQ(dalFile.stato, 0);
+        EXPECT_NE(dalFile.uscita.find("Risultato della somma delle matrici"), std::string::npos);
+        std::remove(nome.c_str());
+    }
+}
+
 } // namespace
 #endif

@@ -17,6 +17,8 @@
 void scrivi(std::string_view testo);
 void scrivi(int numero);
 void scrivi(float numero);
+// `testo` `volte` times over.
+void scriviRipetuto(std::string_view testo, std::size_t volte);
 
 template <typename... Parti>
     requires(sizeof...(Parti) > 1)
@@ -91,6 +93,11 @@ bool leggiScelta(char& scelta);
 // program ends with status 1.
 void leggiDimensione(int& dimensione);
 void leggiDecimale(float& numero);
+// Up to `quanti` real numbers at once, into `dove` in order, where standard
+// input is a pipe or a file and the text already there allows: on every
+// core, exactly as leggiDecimale would read them one by one. How many; 0
+// where they must be read one by one.
+std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti);
 
 // Ends the program: everything written is flushed first, and standard input
 // left as lasciaIngresso leaves it.

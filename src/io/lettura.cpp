@@ -1,7 +1,11 @@
 #include "io.h"
 
 #include "decimale_comune.h"
+#include "decimali_insieme.h"
 
+#include "../lavoro/lavoro.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -20,8 +24,10 @@
 
 namespace {
 
-// Also the longest number accepted: a longer token is rejected as too long.
-constexpr std::size_t capienza = 1 << 16;
+// Room for many values read ahead, parsed together where they can be.
+constexpr std::size_t capienza = 1 << 20;
+// The longest number accepted: a longer token is rejected as too long.
+constexpr std::size_t lunghezzaMassima = 1 << 16;
 char ingresso[capienza];
 std::size_t inizio = 0;   // first byte not yet taken
 std::size_t occupati = 0; // end of what has been read
@@ -193,12 +199,13 @@ template <typename Scansione>
 Esito trova(Scansione scansione, Prefisso& trovato)
 {
     for (;;) {
-        trovato = scansione(ingresso + inizio, ingresso + occupati);
+        const std::size_t finestra = std::min(occupati - inizio, lunghezzaMassima);
+        trovato = scansione(ingresso + inizio, ingresso + inizio + finestra);
         if (!trovato.aperto || esaurito)
             return trovato.malformato         ? Esito::malformato
                    : trovato.lunghezza > 0    ? Esito::numero
                                               : Esito::nessuno;
-        if (occupati - inizio == capienza)
+        if (finestra == lunghezzaMassima)
             return Esito::troppoLungo;
         riempi();
     }
@@ -361,6 +368,57 @@ void lasciaIngresso()
     struct stat file {};
     if (sorgente == leggiStandard && occupati > inizio && ::fstat(0, &file) == 0 && S_ISREG(file.st_mode))
         ::lseek(0, -static_cast<off_t>(occupati - inizio), SEEK_CUR);
+#endif
+}
+
+std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
+{
+#ifdef _WIN32
+    (void)dove;
+    (void)quanti;
+    return 0;
+#else
+    // From a file, which gives much at each read (a pipe gives what it holds,
+    // too little to share), never from a person typing; where there are
+    // cores to share, and values enough to pay for them.
+    static const bool possibile = [] {
+        struct stat file {};
+        return ::fstat(0, &file) == 0 && S_ISREG(file.st_mode) && nucleiDisponibili() > 1;
+    }();
+    constexpr std::size_t valoriMinimi = 1 << 15, byteMinimi = 1 << 18;
+    static std::size_t attesa = 0; // values to read one by one before trying again
+    if (!possibile || sorgente != leggiStandard || quanti < valoriMinimi || attesa > 0) {
+        attesa -= attesa > 0;
+        return 0;
+    }
+    // What has come in by now, without waiting for more.
+    std::memmove(ingresso, ingresso + inizio, occupati - inizio);
+    occupati -= inizio;
+    inizio = 0;
+    pollfd pronto{0, POLLIN, 0};
+    while (!esaurito && occupati < capienza && ::poll(&pronto, 1, 0) > 0) {
+        const auto letti = ::read(0, ingresso + occupati, capienza - occupati);
+        if (letti < 0 && errno == EINTR)
+            continue;
+        if (letti <= 0) {
+            esaurito = letti == 0;
+            break; // an error is the plain reader's to say
+        }
+        occupati += static_cast<std::size_t>(letti);
+    }
+    std::size_t taglio = occupati;
+    while (taglio > inizio && !spazio(ingresso[taglio - 1]))
+        --taglio;
+    const char* ripresa = ingresso + inizio;
+    const std::size_t presi =
+        taglio - inizio < byteMinimi
+            ? 0
+            : decimaliInsieme(ingresso + inizio, ingresso + taglio, ingresso + occupati, dove, quanti,
+                              nucleiDisponibili(), ripresa);
+    inizio = static_cast<std::size_t>(ripresa - ingresso);
+    if (presi == 0)
+        attesa = 4096;
+    return presi;
 #endif
 }
 

@@ -156,6 +156,21 @@ void scrivi(std::string_view testo)
     aggiungi(testo.data(), testo.size());
 }
 
+void scriviRipetuto(std::string_view testo, std::size_t volte)
+{
+    while (volte > 0) {
+        if (capienza - usati < testo.size())
+            svuotaUscita();
+        const std::size_t qui = std::min(volte, (capienza - usati) / testo.size());
+        for (std::size_t k = 0; k < qui; ++k)
+            std::memcpy(uscita + usati + k * testo.size(), testo.data(), testo.size());
+        usati += qui * testo.size();
+        volte -= qui;
+    }
+    if (!testo.empty())
+        ricordaRiga(testo.data(), testo.size());
+}
+
 void scrivi(int numero)
 {
     char cifre[16];

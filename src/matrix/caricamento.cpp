@@ -12,11 +12,27 @@ void caricaMatrice(float* matrice, int righeM, int colonneM)
     constexpr unsigned ogni = 4096; // values between two words of how far the reading is
     iniziaAvanzamento(Lavoro::lettura, "lettura", "valori",
                       static_cast<std::uint64_t>(righeM) * static_cast<std::uint64_t>(colonneM));
+    const std::size_t tutti = static_cast<std::size_t>(righeM) * static_cast<std::size_t>(colonneM);
     unsigned letti = 0;
     for (i = 0; i < righeM; ++i) {
         for (j = 0; j < colonneM; ++j) {
+            const std::size_t k = posizione(i, j, colonneM);
+            // Many values at once where input allows: the same echo for
+            // each, and the loop goes on after the last of them.
+            if (const std::size_t insieme = leggiDecimaliInsieme(matrice + k, tutti - k)) {
+                scriviRipetuto("\t  \r", insieme);
+                avanza(insieme);
+                const std::size_t dopo = k + insieme;
+                i = static_cast<int>(dopo / static_cast<std::size_t>(colonneM));
+                j = static_cast<int>(dopo % static_cast<std::size_t>(colonneM)) - 1;
+                if (j < 0) {
+                    --i;
+                    j = colonneM - 1;
+                }
+                continue;
+            }
             scrivi("\t ");
-            leggiDecimale(matrice[posizione(i, j, colonneM)]);
+            leggiDecimale(matrice[k]);
             scrivi(" \r");
             if (++letti == ogni) {
                 avanza(ogni);
