@@ -1,4 +1,5 @@
 #include "decimale_comune.h"
+#include "caratteri.h"
 
 #include <cstdint>
 
@@ -11,16 +12,6 @@ constexpr float potenze[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8
 // fits in this much text: where less is left, the reader may have to read
 // on, and the plain way does.
 constexpr long riserva = 64;
-
-inline bool cifra(char c)
-{
-    return static_cast<unsigned char>(c - '0') < 10;
-}
-
-inline bool spazio(char c)
-{
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
 
 } // namespace
 
@@ -67,12 +58,18 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
     }
     if (!spazio(*s))
         return nullptr;
+    return valoreEsatto(mantissa, scala, negativo, numero) ? s : nullptr;
+}
+
+bool valoreEsatto(std::uint64_t mantissa, int scala, bool negativo, float& numero)
+{
     // Both the digits and the power of ten are exact floats: one division or
-    // product rounds their quotient or product correctly.
+    // product rounds their quotient or product correctly, as the full
+    // conversion would.
     if (mantissa > (std::uint64_t{1} << 24) || scala < -10 || scala > 10)
-        return nullptr;
+        return false;
     const auto valore = static_cast<float>(mantissa);
     const float risultato = scala < 0 ? valore / potenze[-scala] : valore * potenze[scala];
     numero = negativo ? -risultato : risultato;
-    return s;
+    return true;
 }

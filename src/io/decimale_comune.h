@@ -7,6 +7,13 @@
 // same value wherever this gives one.
 #pragma once
 
+#include <cstdint>
+
 // The end of the token taken from [p, fine), its value in `numero`; null,
 // with nothing taken, where the text is not such a token.
 const char* decimaleComune(const char* p, const char* fine, float& numero);
+
+// `mantissa` times ten to `scala`, with its sign, where most typed numbers
+// lie: the digits at most 2^24 and the power at most 10 either way. False,
+// with nothing set, elsewhere: the full conversion's to do.
+bool valoreEsatto(std::uint64_t mantissa, int scala, bool negativo, float& numero);

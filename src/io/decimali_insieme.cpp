@@ -1,4 +1,5 @@
 #include "decimali_insieme.h"
+#include "caratteri.h"
 
 #include "decimale_comune.h"
 
@@ -7,11 +8,6 @@
 #include <vector>
 
 namespace {
-
-inline bool spazio(char c)
-{
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
 
 // Boundaries of about `parti` parts, each but the first starting at white
 // space.

@@ -1,4 +1,5 @@
 #include "io.h"
+#include "caratteri.h"
 
 #include "decimale_comune.h"
 #include "decimali_insieme.h"
@@ -80,16 +81,6 @@ bool riempi()
     }
     occupati += static_cast<std::size_t>(letti);
     return true;
-}
-
-bool spazio(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool cifra(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 bool segno(char c)
@@ -330,20 +321,10 @@ const char* convertiDimensione(const Prefisso& trovato, const char* p, int& dime
     return nullptr;
 }
 
-// Powers of ten that single precision holds exactly.
-constexpr float potenze[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-
 const char* convertiDecimale(const Prefisso& trovato, const char* p, float& numero)
 {
-    // Most typed numbers have a few digits: both the digits and the power of
-    // ten are then exact floats, and one division or product rounds their
-    // quotient or product correctly, as the full conversion would.
-    if (trovato.esatto && trovato.mantissa <= (1u << 24) && trovato.scala >= -10 && trovato.scala <= 10) {
-        const auto cifre = static_cast<float>(trovato.mantissa);
-        const float valore = trovato.scala < 0 ? cifre / potenze[-trovato.scala] : cifre * potenze[trovato.scala];
-        numero = *p == '-' ? -valore : valore;
+    if (trovato.esatto && valoreEsatto(trovato.mantissa, trovato.scala, *p == '-', numero))
         return nullptr;
-    }
     const char* q = p + trovato.lunghezza;
     float valore = 0;
     // from_chars takes no leading plus
