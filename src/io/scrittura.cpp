@@ -158,6 +158,8 @@ void scrivi(std::string_view testo)
 
 void scriviRipetuto(std::string_view testo, std::size_t volte)
 {
+    if (testo.empty() || volte == 0)
+        return;
     while (volte > 0) {
         if (capienza - usati < testo.size())
             svuotaUscita();
@@ -167,8 +169,6 @@ void scriviRipetuto(std::string_view testo, std::size_t volte)
         usati += qui * testo.size();
         volte -= qui;
     }
-    if (!testo.empty())
-        ricordaRiga(testo.data(), testo.size());
 }
 
 void scrivi(int numero)
