@@ -8,7 +8,8 @@
 //                        not set
 //   ESC [ 0 m            the terminal's default colours, on every way out
 //   ESC [ ? 2 0 0 4 l    no more marks around pasted text, on every way out
-//                        once the line editor has turned them on
+//                        once the line editor has turned them on, and
+//   ESC [ ? 2 0 0 4 h    them on again after a stop (both in terminale.h)
 //
 // Key waits need standard input to be a terminal; through a pipe there is
 // no keyboard, and they do not wait. With standard output a terminal too,
@@ -34,8 +35,6 @@ namespace {
 constexpr char sequenzaPulisci[] = "\033[H\033[2J";
 constexpr char sequenzaColori[] = "\033[94;47m";
 constexpr char sequenzaNormale[] = "\033[0m";
-constexpr char sequenzaNonIncollare[] = "\033[?2004l";
-constexpr char sequenzaIncollare[] = "\033[?2004h";
 
 constexpr char invitoPausa[] = "Premi un tasto per continuare . . . ";
 
@@ -59,11 +58,6 @@ termios modoTasto;
 termios modoRiga;
 termios modoSospeso; // the mode a stop interrupted, given back when it goes on
 
-void scriviSubito(const char* sequenza)
-{
-    (void)!::write(1, sequenza, std::strlen(sequenza));
-}
-
 // Only async-signal-safe calls: it runs in the signal handlers too.
 void ripristinaTerminale()
 {
@@ -71,7 +65,7 @@ void ripristinaTerminale()
     if (modoCambiato)
         ::tcsetattr(0, TCSANOW, &modoOriginale);
     if (decise.editor && rigaAvviata())
-        scriviSubito(sequenzaNonIncollare);
+        scriviSubito(sequenzaIncollaNo);
     if (coloriImpostati)
         scriviSubito(sequenzaNormale);
 }
@@ -113,7 +107,7 @@ void allaSospensione(int)
     if (coloriImpostati)
         scriviSubito(sequenzaColori);
     if (decise.editor && rigaAvviata())
-        scriviSubito(sequenzaIncollare);
+        scriviSubito(sequenzaIncollaSi);
     if (modoCambiato)
         ::tcsetattr(0, TCSANOW, &modoSospeso);
     if (decise.editor)

@@ -10,6 +10,7 @@
 // Escape sequences this file writes (the editor writes its own, from the
 // terminal's description):
 //   ESC [ ? 2 0 0 4 h   pasted text between marks, from the first line on
+//                       (terminale.h)
 //   ESC [ n A           n lines up, to where a line being drawn again starts
 //   ESC [ J             clear to the end of the screen, below it
 //   ESC [ 6 n           where is the cursor? (after a resize)
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr char sequenzaIncolla[] = "\033[?2004h";
 constexpr char sequenzaDoveCursore[] = "\033[6n";
 constexpr char segnoInvisibile = '\1'; // around what the prompt holds but does not show
 
@@ -47,11 +47,6 @@ volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
 bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
 int larghezza = 80;           // of the window the line was last drawn in
 volatile std::sig_atomic_t daRidisegnare = 0;
-
-void scriviSubito(std::string_view testo)
-{
-    (void)!::write(1, testo.data(), testo.size());
-}
 
 int larghezzaFinestra()
 {
@@ -70,10 +65,7 @@ std::size_t colonne(std::string_view testo, std::size_t da, bool sequenzeInvisib
         if (c == '\t') {
             colonna = colonna / 8 * 8 + 8;
         } else if (c == 0x1B && sequenzeInvisibili) {
-            std::size_t fine = k + 1;
-            while (fine < testo.size() && !sequenzaCompleta(testo.substr(k, fine - k)))
-                ++fine;
-            k = fine - 1;
+            k = fineSequenza(testo, k) - 1;
         } else if (c < 0x20 || c == 0x7F) {
             colonna += 2;
         } else if ((c & 0xC0) != 0x80) {
@@ -98,9 +90,7 @@ void preparaInvito(std::string_view testo)
             invito += testo[k];
             continue;
         }
-        std::size_t fine = k + 1;
-        while (fine < testo.size() && !sequenzaCompleta(testo.substr(k, fine - k)))
-            ++fine;
+        const std::size_t fine = fineSequenza(testo, k);
         invito += segnoInvisibile;
         invito += testo.substr(k, fine - k);
         invito += segnoInvisibile;
@@ -241,7 +231,7 @@ long leggiRiga(char* dove, std::size_t spazio)
         svuotaUscita();
         preparaInvito(rigaInCorso());
         if (!avviata)
-            scriviSubito(sequenzaIncolla);
+            scriviSubito(sequenzaIncollaSi);
         scriviSubito("\r");
         rigaMostrata();
         daRidisegnare = 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <unistd.h>
 
 enum class Modo {
     originale, // as the program found it
@@ -64,4 +65,24 @@ inline bool sequenzaCompleta(std::string_view sequenza)
     if (sequenza[1] == '[')
         return sequenza.size() > 2 && sequenza.back() >= 0x40 && sequenza.back() <= 0x7E;
     return sequenza[1] != 'O' || sequenza.size() > 2;
+}
+
+// Where the escape sequence that starts at testo[k] ends (or the text does).
+inline std::size_t fineSequenza(std::string_view testo, std::size_t k)
+{
+    std::size_t fine = k + 1;
+    while (fine < testo.size() && !sequenzaCompleta(testo.substr(k, fine - k)))
+        ++fine;
+    return fine;
+}
+
+// Bracketed paste, on with the line editor's first line and off on every
+// way out: pasted text comes between the marks tastiera_posix.cpp takes out.
+constexpr char sequenzaIncollaSi[] = "\033[?2004h";
+constexpr char sequenzaIncollaNo[] = "\033[?2004l";
+
+// Straight to the terminal, past the program's buffer; async-signal-safe.
+inline void scriviSubito(std::string_view testo)
+{
+    (void)!::write(1, testo.data(), testo.size());
 }
