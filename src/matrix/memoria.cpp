@@ -8,6 +8,10 @@
 #include <new>
 #include <string>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 // The fuzzing build lowers the limit, and applies it to each side too, so
 // that a huge but valid size (a million empty rows) is not taken for a hang.
 #ifdef MATRICI_MAX_ELEMENTI
@@ -29,6 +33,21 @@ bool nonSiPuo(const Richiesta& richiesta, const std::string& perche)
     segnala("una matrice " + std::to_string(richiesta.righe) + " X " + std::to_string(richiesta.colonne) +
             " non si puo' creare: " + perche + ".");
     return false;
+}
+
+// A large matrix asks the kernel for huge pages where it gives them on
+// request: its first touch then faults once every 2 MiB, not every 4 KiB,
+// and on a virtual machine each fault costs microseconds. Only the whole
+// huge pages inside the storage are asked for, so it takes no more memory.
+void pagineGrandi([[maybe_unused]] float* elementi, [[maybe_unused]] std::size_t byte)
+{
+#ifdef __linux__
+    constexpr std::uintptr_t pagina = std::uintptr_t{1} << 21;
+    const auto inizio = (reinterpret_cast<std::uintptr_t>(elementi) + pagina - 1) & ~(pagina - 1);
+    const auto fine = (reinterpret_cast<std::uintptr_t>(elementi) + byte) & ~(pagina - 1);
+    if (fine > inizio)
+        ::madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
+#endif
 }
 
 } // namespace
@@ -55,6 +74,7 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
             ::operator new[](elementi * sizeof(float), std::align_val_t{allineamento}, std::nothrow)));
         if (!richiesta.matrice)
             return nonSiPuo(richiesta, "memoria insufficiente");
+        pagineGrandi(richiesta.matrice.get(), elementi * sizeof(float));
     }
     return true;
 }
