@@ -5,6 +5,8 @@
 
 #include "../lavoro/lavoro.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -26,22 +28,10 @@ std::vector<const char*> taglia(const char* inizio, const char* fine, std::size_
     return confini;
 }
 
-std::size_t token(const char* p, const char* fine)
-{
-    std::size_t quanti = 0;
-    bool dentro = false;
-    for (; p < fine; ++p) {
-        const bool qui = !spazio(*p);
-        quanti += qui && !dentro;
-        dentro = qui;
-    }
-    return quanti;
-}
-
 struct Parte {
     std::size_t presi = 0;
     const char* dopo = nullptr; // right after the last value taken
-    bool tutta = false;         // every value it had to give was taken
+    bool tutta = false;         // every value in it was taken
 };
 
 } // namespace
@@ -51,33 +41,53 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
 {
     const auto confini = taglia(inizio, fine, 4 * static_cast<std::size_t>(fili));
     const std::size_t parti = confini.size() - 1;
-    std::vector<std::size_t> primo(parti + 1, 0); // the index of each part's first value
-    inParallelo(fili, parti, [&](std::size_t k) { primo[k + 1] = token(confini[k], confini[k + 1]); });
-    for (std::size_t k = 0; k < parti; ++k)
-        primo[k + 1] += primo[k];
+    // A value takes two bytes at least, with the white space after it: the
+    // values before a part number at most half its distance from the start,
+    // rounded up. From there in `appoggio` each part's values meet no other
+    // part's, and no part need wait for the count of those before it.
+    static std::unique_ptr<float[]> appoggio;
+    static std::size_t capienza = 0;
+    auto primo = [&](std::size_t k) { return (static_cast<std::size_t>(confini[k] - inizio) + 1) / 2; };
+    if (capienza < primo(parti) + 1) {
+        capienza = primo(parti) + 1;
+        appoggio.reset(new float[capienza]); // not set: only the pages written are taken
+    }
+    // Each part counts in its own variables and writes its outcome once: the
+    // outcomes of neighbouring parts share a cache line.
     std::vector<Parte> esiti(parti);
     inParallelo(fili, parti, [&](std::size_t k) {
-        Parte& parte = esiti[k];
-        parte.dopo = confini[k];
-        if (primo[k] >= quanti)
-            return;
-        const std::size_t daPrendere = std::min(primo[k + 1], quanti) - primo[k];
-        float* valori = dove + primo[k];
-        while (parte.presi < daPrendere) {
-            const char* dopo = decimaleComune(parte.dopo, leggibile, valori[parte.presi]);
-            if (!dopo)
-                return;
-            parte.dopo = dopo;
-            ++parte.presi;
+        float* valori = appoggio.get() + primo(k);
+        std::size_t presi = 0;
+        const char* dopo = confini[k];
+        const char* p = confini[k];
+        for (;;) {
+            while (p < confini[k + 1] && spazio(*p))
+                ++p;
+            if (p == confini[k + 1] || !(p = decimaleComune(p, leggibile, valori[presi])))
+                break;
+            dopo = p;
+            ++presi;
         }
-        parte.tutta = true;
+        esiti[k] = {presi, dopo, p == confini[k + 1]};
     });
     std::size_t presi = 0;
     ripresa = inizio;
-    for (std::size_t k = 0; k < parti && primo[k] < quanti; ++k) {
-        presi += esiti[k].presi;
-        ripresa = esiti[k].dopo;
-        if (!esiti[k].tutta)
+    for (std::size_t k = 0; k < parti && presi < quanti; ++k) {
+        const Parte& parte = esiti[k];
+        if (parte.presi > quanti - presi) {
+            // The matrix ends inside this part: as many of its values as it
+            // still needs, read again, give the end of the last one.
+            const char* p = confini[k];
+            while (presi < quanti)
+                p = decimaleComune(p, leggibile, dove[presi++]); // the same tokens it took before
+            ripresa = p;
+            break;
+        }
+        std::copy_n(appoggio.get() + primo(k), parte.presi, dove + presi);
+        presi += parte.presi;
+        if (parte.presi > 0)
+            ripresa = parte.dopo;
+        if (!parte.tutta)
             break;
     }
     return presi;
