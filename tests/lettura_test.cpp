@@ -78,6 +78,9 @@ TEST(Lettura, LaViaVeloceComeStrtofOLasciaStare)
         {"1e", false}, {"1e+", false}, {"1e0005", false}, {"1,5", false}, {"0x1", false},
         {".", false}, {"-", false}, {"+.e5", false}, {"abc", false}, {"1.5.5", false},
         {"999999999999999999999999999999999999999999999999999999999999999999999999", false},
+        // Runs of digits around eight, the most taken at a time.
+        {"1234567.", true}, {"0.12345678", true}, {"12345678.5", false}, {"00000000000000001", true},
+        {"-00000000.00000001", true}, {"1.0000000000000000", false}, {"9999999e-3", true},
     };
     const std::string dopo(100, ' ');
     for (const Caso& caso : casi) {

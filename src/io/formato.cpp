@@ -7,7 +7,8 @@
 
 // The values a result mostly holds (magnitudes from 1e-10 to 1e15) are
 // rounded here with exact integer arithmetic, round half to even as the C
-// library rounds; the others go through the general conversion.
+// library rounds, and laid out with fixed-size copies; the others go through
+// the general conversion.
 
 namespace {
 
@@ -28,60 +29,86 @@ constexpr std::uint64_t potenze10[] = {1,
                                        1000000000000,
                                        10000000000000,
                                        100000000000000,
-                                       1000000000000000,
-                                       10000000000000000,
-                                       100000000000000000};
+                                       1000000000000000};
 
-std::uint64_t potenza10(int n)
+// 10^-10 to 10^15 as doubles. No float lies between a power of ten and its
+// nearest double, so a float compared with one of these is compared with
+// the power itself.
+constexpr double soglie[] = {1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,
+                             1e3,   1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+constexpr char coppie[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+// n over 2^k, rounded half to even: adding half of 2^k, less one, and the
+// last bit kept carries just the halves that go up.
+template <typename Intero>
+std::uint64_t arrotondaAlPari(Intero n, int k)
 {
-    return potenze10[n];
+    return static_cast<std::uint64_t>((n + (Intero{1} << (k - 1)) - 1 + ((n >> k) & 1)) >> k);
 }
 
-
-// The value M x 2^E over 10^(e - 5), truncated, and rounded half to even.
-struct Scalato {
-    std::uint64_t troncato;
-    std::uint64_t arrotondato;
-};
-
-Scalato arrotonda(std::uint64_t q, bool oltreMeta, bool meta)
-{
-    return {q, q + (oltreMeta || (meta && (q & 1)))};
-}
-
-Scalato scala(std::uint32_t m, int e2, int e10)
+// M x 2^E, which lies in [10^e10, 10^(e10 + 1)), times 10^(5 - e10): six
+// digits before the point, rounded half to even to an integer (up to 10^6).
+std::uint64_t seiCifre(std::uint32_t m, int e2, int e10)
 {
     const int s = 5 - e10;
     if (s >= 0) {
-        // Times 10^s, then over a power of two: a shift.
-        u128 n = static_cast<u128>(m) * potenza10(s);
-        if (e2 >= 0) {
-            n <<= e2;
-            return {static_cast<std::uint64_t>(n), static_cast<std::uint64_t>(n)};
-        }
-        const int k = -e2;
-        const u128 resto = n & ((static_cast<u128>(1) << k) - 1);
-        const u128 meta = static_cast<u128>(1) << (k - 1);
-        return arrotonda(static_cast<std::uint64_t>(n >> k), resto > meta, resto == meta);
+        // Below 10^6, so below 2^23 x 2^E: E is negative, the power of two
+        // a shift. Up to 10^11, M x 10^s fits 64 bits.
+        return s <= 11 ? arrotondaAlPari(m * potenze10[s], -e2)
+                       : arrotondaAlPari(static_cast<u128>(m) * potenze10[s], -e2);
     }
     // A million or more: over 10^-s, and over a power of two below 2^24.
     std::uint64_t n = m;
-    std::uint64_t d = potenza10(-s);
+    std::uint64_t d = potenze10[-s];
     if (e2 >= 0)
         n <<= e2;
     else
         d <<= -e2;
+    const std::uint64_t q = n / d;
     const std::uint64_t resto = n % d;
-    return arrotonda(n / d, resto > d - resto, resto == d - resto);
+    return q + (resto > d - resto || (resto == d - resto && (q & 1)));
 }
 
-char* cifre(char* dove, std::uint64_t n, int quante)
+// Eight characters held in a word, the first at the lowest address once
+// stored: built and stored whole, never in pieces, so that the processor
+// need not wait for small stores to reach memory before reading them back.
+constexpr bool primoInBasso = std::endian::native == std::endian::little;
+
+std::uint64_t coppia(std::uint64_t n)
 {
-    for (int k = quante - 1; k >= 0; --k) {
-        dove[k] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
-    return dove + quante;
+    std::uint16_t due;
+    std::memcpy(&due, coppie + 2 * n, 2);
+    return due;
+}
+
+// The six digits of n, below 10^6, then two zero bytes.
+std::uint64_t seiInUnaParola(std::uint64_t n)
+{
+    const std::uint64_t a = coppia(n / 10000), b = coppia(n / 100 % 100), c = coppia(n % 100);
+    return primoInBasso ? a | b << 16 | c << 32 : a << 48 | b << 32 | c << 16;
+}
+
+// The characters from the `primo`-th on.
+std::uint64_t dalByte(std::uint64_t parola, int primo)
+{
+    return primoInBasso ? parola >> (8 * primo) : parola << (8 * primo);
+}
+
+// How many of the six digits are left when the zeros at the end go: the
+// digits that are not '0' are the bytes left not zero.
+int senzaZeriInFondo(std::uint64_t parola)
+{
+    constexpr std::uint64_t zeri = primoInBasso ? 0x303030303030 : std::uint64_t{0x303030303030} << 16;
+    const std::uint64_t diversi = parola ^ zeri;
+    return primoInBasso ? (std::bit_width(diversi) + 7) / 8 : 8 - std::countr_zero(diversi) / 8;
+}
+
+void metti(char* dove, std::uint64_t parola)
+{
+    std::memcpy(dove, &parola, 8);
 }
 
 } // namespace
@@ -90,67 +117,52 @@ char* formatoGenerale(float numero, char* dove)
 {
     const auto bit = std::bit_cast<std::uint32_t>(numero);
     const int campo = static_cast<int>((bit >> 23) & 0xFF);
-    std::uint32_t m = bit & 0x7FFFFF;
     // Normal numbers only: a subnormal is far below the range kept here.
     const double grandezza = numero < 0 ? -static_cast<double>(numero) : static_cast<double>(numero);
     if (campo == 0 || campo == 0xFF || grandezza < 1e-10 || grandezza >= 1e15)
         return std::to_chars(dove, dove + formatoMassimo, static_cast<double>(numero), std::chars_format::general, 6).ptr;
-    m |= 1u << 23;
+    const std::uint32_t m = (bit & 0x7FFFFF) | (1u << 23);
     const int e2 = campo - 127 - 23;
 
-    // The decimal exponent: floor(log10(2) x the binary one), at most one
-    // too small, then corrected so that the truncated digits number six.
+    // The decimal exponent: floor(log10(2) x the binary one) is it or one
+    // less, and the power of ten above tells which.
     int e10 = ((e2 + 23) * 78913) >> 18;
-    Scalato v = scala(m, e2, e10);
-    while (v.troncato >= 1000000) {
-        ++e10;
-        v = scala(m, e2, e10);
-    }
-    while (v.troncato < 100000) {
-        --e10;
-        v = scala(m, e2, e10);
-    }
-    std::uint64_t d = v.arrotondato;
+    e10 += grandezza >= soglie[e10 + 11];
+    std::uint64_t d = seiCifre(m, e2, e10);
     if (d == 1000000) { // 999999.5 and the like: one more digit before the point
         d = 100000;
         ++e10;
     }
 
-    char testo[8];
-    cifre(testo, d, 6);
-    int significative = 6;
-    while (significative > 1 && testo[significative - 1] == '0')
-        --significative;
+    const std::uint64_t cifre = seiInUnaParola(d);
+    const int significative = senzaZeriInFondo(cifre);
 
-    if (bit >> 31)
-        *dove++ = '-';
-    if (e10 >= -4 && e10 < 6) {
-        if (e10 < 0) {
-            *dove++ = '0';
-            *dove++ = '.';
-            for (int k = -1; k > e10; --k)
-                *dove++ = '0';
-            std::memcpy(dove, testo, static_cast<std::size_t>(significative));
-            return dove + significative;
-        }
+    // Each layout stores eight bytes where it needs fewer, within the room
+    // of formatoMassimo, and ends where the number does.
+    *dove = '-';
+    dove += bit >> 31;
+    if (e10 >= 0 && e10 < 6) {
         const int intere = e10 + 1;
-        std::memcpy(dove, testo, static_cast<std::size_t>(intere));
-        dove += intere;
-        if (significative > intere) {
-            *dove++ = '.';
-            std::memcpy(dove, testo + intere, static_cast<std::size_t>(significative - intere));
-            dove += significative - intere;
-        }
-        return dove;
+        metti(dove, cifre);
+        metti(dove + intere + 1, dalByte(cifre, intere));
+        dove[intere] = '.';
+        return dove + (significative > intere ? significative + 1 : intere);
     }
-    *dove++ = testo[0];
+    if (e10 < 0 && e10 >= -4) {
+        std::memcpy(dove, "0.000000", 8);
+        metti(dove + 1 - e10, cifre);
+        return dove + 1 - e10 + significative;
+    }
+    metti(dove, cifre);
+    dove += 1;
     if (significative > 1) {
         *dove++ = '.';
-        std::memcpy(dove, testo + 1, static_cast<std::size_t>(significative - 1));
+        metti(dove, dalByte(cifre, 1));
         dove += significative - 1;
     }
-    *dove++ = 'e';
-    *dove++ = e10 < 0 ? '-' : '+';
-    const int esponente = e10 < 0 ? -e10 : e10;
-    return cifre(dove, static_cast<std::uint64_t>(esponente), 2); // at most 15 here
+    const int esponente = e10 < 0 ? -e10 : e10; // at most 15 here
+    dove[0] = 'e';
+    dove[1] = e10 < 0 ? '-' : '+';
+    std::memcpy(dove + 2, coppie + 2 * esponente, 2);
+    return dove + 4;
 }

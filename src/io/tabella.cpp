@@ -26,12 +26,21 @@ struct Tabella {
     std::size_t cellaMassima() const { return prefisso.size() + formatoMassimo + 1; }
 
     // The cells [da, a) in row-major order, each row ended by a line end.
+    // A prefix of up to 8 characters, the program's, goes in as one store of
+    // 8 bytes, which the number then overwrites: a cell has room for it.
     char* formatta(std::size_t da, std::size_t a, char* dove) const
     {
+        char breve[8] = {};
+        const bool corto = prefisso.size() <= sizeof breve;
+        if (corto)
+            std::memcpy(breve, prefisso.data(), prefisso.size());
         std::size_t r = da / colonne;
         std::size_t k = da % colonne;
         for (std::size_t cella = da; cella < a; ++cella) {
-            std::memcpy(dove, prefisso.data(), prefisso.size());
+            if (corto)
+                std::memcpy(dove, breve, sizeof breve);
+            else
+                std::memcpy(dove, prefisso.data(), prefisso.size());
             dove = formatoGenerale(valori[r * passoRiga + k * passoColonna], dove + prefisso.size());
             if (++k == colonne) {
                 *dove++ = '\n';
