@@ -283,10 +283,11 @@ TEST(Dialogo, IlRestoDelFileAChiLeggeDopo)
     }
 }
 
-// Read from a file, many values are parsed at once on every core; through a
-// pipe, one token at a time. Both give the same bytes on both streams: with
-// a clean matrix, with a dirty token among its values, and with the next
-// matrix and the menu letter right after a matrix's last value.
+// Read from a file or a pipe, many values are parsed at once on every core;
+// from a socket, one token at a time. All give the same bytes on both
+// streams: with a clean matrix, with a dirty token among its values, and
+// with the next matrix and the menu letter right after a matrix's last
+// value.
 TEST(Dialogo, DaUnFileComeDaUnTubo)
 {
     constexpr int n = 300;
@@ -305,8 +306,15 @@ TEST(Dialogo, DaUnFileComeDaUnTubo)
         daFile.entrataDa = nome.c_str();
         const Esito dalFile = esegui("", {}, 0, daFile);
         const Esito dalTubo = esegui(ingresso);
-        EXPECT_TRUE(dalFile.uscita == dalTubo.uscita) << "standard output differs, with \"" << sporco << "\"";
-        EXPECT_EQ(dalFile.errori, dalTubo.errori);
+        Canali daPresa;
+        daPresa.entrataPresa = true;
+        const Esito unoAllaVolta = esegui(ingresso, {}, 0, daPresa);
+        for (const Esito* insieme : {&dalFile, &dalTubo}) {
+            EXPECT_TRUE(insieme->uscita == unoAllaVolta.uscita)
+                << "standard output differs from " << (insieme == &dalFile ? "a file" : "a pipe") << ", with \""
+                << sporco << "\"";
+            EXPECT_EQ(insieme->errori, unoAllaVolta.errori);
+        }
         EXPECT_EQ(dalFile.errori.empty(), !*sporco);
         EXPECT_EQ(dalFile.stato, 0);
         EXPECT_NE(dalFile.uscita.find("Risultato della somma delle matrici"), std::string::npos);

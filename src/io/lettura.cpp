@@ -18,6 +18,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -359,12 +360,18 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     (void)quanti;
     return 0;
 #else
-    // From a file, which gives much at each read (a pipe gives what it holds,
-    // too little to share), never from a person typing; where there are
-    // cores to share, and values enough to pay for them.
+    // From a file, or from a pipe made large enough to hold much at once,
+    // never from a person typing; where there are cores to share, and
+    // values enough to pay for them.
     static const bool possibile = [] {
         struct stat file {};
-        return ::fstat(0, &file) == 0 && S_ISREG(file.st_mode) && nucleiDisponibili() > 1;
+        if (::fstat(0, &file) != 0 || nucleiDisponibili() < 2)
+            return false;
+#ifdef F_SETPIPE_SZ
+        if (S_ISFIFO(file.st_mode))
+            return ::fcntl(0, F_SETPIPE_SZ, static_cast<int>(capienza)) >= static_cast<int>(capienza);
+#endif
+        return S_ISREG(file.st_mode);
     }();
     constexpr std::size_t valoriMinimi = 1 << 15, byteMinimi = 1 << 18;
     static std::size_t attesa = 0; // values to read one by one before trying again

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +43,9 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
 {
     using Uscita = Canali::Uscita;
     int entrata[2], uscita[2], errori[2] = {-1, -1};
-    if (pipe(entrata) || pipe(uscita) || (conErrori && pipe(errori)))
+    const bool entrataFatta =
+        canali.entrataPresa ? socketpair(AF_UNIX, SOCK_STREAM, 0, entrata) == 0 : pipe(entrata) == 0;
+    if (!entrataFatta || pipe(uscita) || (conErrori && pipe(errori)))
         throw std::runtime_error("pipe");
     posix_spawn_file_actions_t azioni;
     posix_spawn_file_actions_init(&azioni);

@@ -16,6 +16,7 @@ struct Canali {
     enum class Uscita { tubo, devFull, chiusa, lettoreAndato };
     Uscita uscita = Uscita::tubo;
     const char* entrataDa = nullptr; // a path standard input is opened from
+    bool entrataPresa = false;       // standard input a socket, not a pipe
     std::string gruppo = {};         // a memory cgroup's folder the program runs in
     const char* poi = nullptr;       // a command run after it on the same streams
 };
