@@ -2,6 +2,7 @@
 // over the many short numbers that take its quick way and the edges of it.
 #include "../src/io/io.h"
 #include "../src/io/decimale_comune.h"
+#include "../src/io/decimale_sedici.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,55 @@ TEST(Lettura, LaViaVeloceComeStrtofOLasciaStare)
         // Too near the end of the text: left to the plain way, which reads on.
         EXPECT_EQ(decimaleComune(testo.data(), testo.data() + 2 + std::strlen(caso.token) + 1, numero), nullptr)
             << caso.token;
+    }
+}
+
+// The shortest tokens, sixteen bytes at a time: every kind of white space
+// before and after, tokens that end inside the sixteen bytes or past them,
+// signs, points, and a stray character now and then. Wherever it takes a
+// token it gives strtof's value and stops right after it; where the
+// processor has the instructions, it takes every plain decimal that ends
+// inside the sixteen bytes with at most eight digits each side of the point
+// and digits up to 2^24.
+TEST(Lettura, SediciByteAllaVoltaComeStrtof)
+{
+    const std::string bianchi = " \t\n\v\f\r";
+    const std::string altri = "-+.e,x";
+    std::mt19937 caso(16);
+    auto cifre = [&caso] {
+        std::string scritte;
+        for (int n = static_cast<int>(caso() % 10); n > 0; --n)
+            scritte += static_cast<char>('0' + caso() % 10);
+        return scritte;
+    };
+    for (int k = 0; k < 300000; ++k) {
+        std::string prima(caso() % 17, ' ');
+        for (char& c : prima)
+            c = bianchi[caso() % bianchi.size()];
+        const std::string segno = caso() % 4 == 0 ? "" : caso() % 2 ? "-" : "+";
+        const std::string intere = cifre(), decimali = cifre();
+        const bool punto = caso() % 2;
+        std::string token = segno + intere + (punto ? "." : "") + decimali;
+        const bool intatto = caso() % 10 != 0;
+        if (!intatto)
+            token.insert(caso() % (token.size() + 1), 1, altri[caso() % altri.size()]);
+        const std::string testo = prima + token + bianchi[caso() % bianchi.size()] + std::string(32, ' ');
+        float numero = 12345.0f;
+        const char* fine = decimaleBreve(testo.data(), numero);
+        if (fine) {
+            ASSERT_EQ(fine, testo.data() + prima.size() + token.size()) << '"' << testo << '"';
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(numero), std::bit_cast<std::uint32_t>(std::strtof(token.c_str(), nullptr)))
+                << token;
+        }
+#ifdef __SSE2__
+        if (intatto) {
+            // Without a point, all the digits are before it.
+            const std::string prime = punto ? intere : intere + decimali, dopo = punto ? decimali : "";
+            const bool daPrendere = !(prime + dopo).empty() && prime.size() <= 8 && dopo.size() <= 8 &&
+                                    prima.size() + token.size() < 16 && std::stoull(prime + dopo) <= (1u << 24);
+            ASSERT_EQ(fine != nullptr, daPrendere) << '"' << testo << '"';
+        }
+#endif
     }
 }
 

@@ -1,5 +1,6 @@
 #include "decimale_comune.h"
 #include "caratteri.h"
+#include "decimale_sedici.h"
 
 #include <cstdint>
 
@@ -17,6 +18,9 @@ constexpr long riserva = 64;
 
 const char* decimaleComune(const char* p, const char* fine, float& numero)
 {
+    if (fine - p >= riserva)
+        if (const char* dopo = decimaleBreve(p, numero))
+            return dopo;
     while (p < fine && spazio(*p))
         ++p;
     if (fine - p < riserva)

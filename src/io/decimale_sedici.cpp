@@ -1,0 +1,87 @@
+#include "decimale_sedici.h"
+
+#ifdef __SSE2__
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <emmintrin.h>
+
+namespace {
+
+constexpr std::uint64_t potenzeIntere[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+// Exact in single precision, as the digits are up to 2^24: one division
+// rounds their quotient correctly, as the full conversion would.
+constexpr float potenze[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f};
+
+// The `quante` digits (up to 8) at `s` as a number; eight bytes are read.
+// Every processor with these vector instructions stores the lowest byte of
+// a word first.
+std::uint64_t numeroDi(const char* s, int quante)
+{
+    std::uint64_t parola;
+    std::memcpy(&parola, s, 8);
+    // The digits, as 0 to 9, in the highest bytes with zeros before them
+    // (in two shifts, as none may be of 64 bits); then summed in pairs,
+    // fours and eights in place.
+    std::uint64_t v = (parola ^ 0x3030303030303030) << (32 - 4 * quante) << (32 - 4 * quante);
+    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+    return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+}
+
+// Bit k set where byte k of `v` is one of the `quanti` from `da` on.
+unsigned traByte(__m128i v, char da, char quanti)
+{
+    const __m128i spostato = _mm_sub_epi8(v, _mm_set1_epi8(da));
+    const __m128i entro = _mm_cmpeq_epi8(_mm_min_epu8(spostato, _mm_set1_epi8(static_cast<char>(quanti - 1))), spostato);
+    return static_cast<unsigned>(_mm_movemask_epi8(entro));
+}
+
+unsigned ugualiA(__m128i v, char c)
+{
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(c))));
+}
+
+} // namespace
+
+const char* decimaleBreve(const char* p, float& numero)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // White space, as the reader's grammar has it: ' ', and '\t' to '\r'.
+    const unsigned spazi = ugualiA(v, ' ') | traByte(v, '\t', 5);
+    const unsigned pieni = ~spazi & 0xFFFF;
+    if (pieni == 0 || (spazi >> std::countr_zero(pieni)) == 0)
+        return nullptr; // no token begins and ends in the sixteen bytes
+    const int inizio = std::countr_zero(pieni);
+    const int fine = inizio + std::countr_zero(spazi >> inizio);
+
+    const bool negativo = p[inizio] == '-';
+    const int segno = negativo || p[inizio] == '+';
+    const unsigned corpo = ((1u << fine) - 1) & ~((1u << (inizio + segno)) - 1);
+    const unsigned cifre = traByte(v, '0', 10) & corpo;
+    const unsigned punto = ugualiA(v, '.') & corpo;
+    if (cifre == 0 || (corpo & ~(cifre | punto)) != 0 || (punto & (punto - 1)) != 0)
+        return nullptr; // not digits with at most one point among them
+    const int finePunto = punto ? std::countr_zero(punto) : fine;
+    const int intere = finePunto - inizio - segno;
+    const int decimali = fine - finePunto - (punto != 0);
+    if (intere > 8 || decimali > 8)
+        return nullptr;
+    const std::uint64_t mantissa =
+        numeroDi(p + inizio + segno, intere) * potenzeIntere[decimali] + numeroDi(p + finePunto + 1, decimali);
+    if (mantissa > (std::uint64_t{1} << 24))
+        return nullptr;
+    const float valore = static_cast<float>(mantissa) / potenze[decimali];
+    numero = std::bit_cast<float>(std::bit_cast<std::uint32_t>(valore) | std::uint32_t{negativo} << 31);
+    return p + fine;
+}
+
+#else
+
+const char* decimaleBreve(const char*, float&)
+{
+    return nullptr;
+}
+
+#endif

@@ -1,0 +1,12 @@
+// The quickest way through the shortest tokens: white space, then a token
+// of an optional sign and at most eight digits each side of an optional
+// point, then white space, all within sixteen bytes; found with a few
+// vector instructions, so that finding where the next token starts does not
+// wait on reading this one's digits. Where the processor has no such
+// instructions, or the text is anything else, the quick way of
+// decimale_comune.h goes on from the same place.
+#pragma once
+
+// The end of the token taken at `p`, its value in `numero`; null, with
+// nothing taken, elsewhere. At least 24 bytes from `p` may be read.
+const char* decimaleBreve(const char* p, float& numero);
