@@ -16,9 +16,11 @@ extern int j;
 
 // rows x columns elements, row by row, from a 64-byte boundary: a cache
 // line never holds the end of one thread's block of rows and the start of
-// the next one's.
+// the next one's. A matrix of 2 MiB or more starts at a 2 MiB boundary, so
+// that all of it but its last part can lie in huge pages.
 constexpr std::size_t allineamento = 64;
 struct LiberaMatrice {
+    std::size_t confine = allineamento; // the boundary it was given
     void operator()(float* elementi) const noexcept;
 };
 using Matrice = std::unique_ptr<float[], LiberaMatrice>;

@@ -21,9 +21,20 @@ constexpr bool latiLimitati = true;
 constexpr bool latiLimitati = false;
 #endif
 
+namespace {
+
+constexpr std::size_t paginaGrande = std::size_t{1} << 21;
+
+std::size_t confinePer(std::uint64_t byte)
+{
+    return byte >= paginaGrande ? paginaGrande : allineamento;
+}
+
+} // namespace
+
 void LiberaMatrice::operator()(float* elementi) const noexcept
 {
-    ::operator delete[](elementi, std::align_val_t{allineamento});
+    ::operator delete[](elementi, std::align_val_t{confine});
 }
 
 namespace {
@@ -42,7 +53,7 @@ bool nonSiPuo(const Richiesta& richiesta, const std::string& perche)
 void pagineGrandi([[maybe_unused]] float* elementi, [[maybe_unused]] std::size_t byte)
 {
 #ifdef __linux__
-    constexpr std::uintptr_t pagina = std::uintptr_t{1} << 21;
+    constexpr std::uintptr_t pagina = paginaGrande;
     const auto inizio = (reinterpret_cast<std::uintptr_t>(elementi) + pagina - 1) & ~(pagina - 1);
     const auto fine = (reinterpret_cast<std::uintptr_t>(elementi) + byte) & ~(pagina - 1);
     if (fine > inizio)
@@ -64,17 +75,20 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
             latiLimitati && (richiesta.righe > MATRICI_MAX_ELEMENTI || richiesta.colonne > MATRICI_MAX_ELEMENTI);
         if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
             return nonSiPuo(richiesta, "ha piu' di " + std::to_string(MATRICI_MAX_ELEMENTI) + " elementi");
-        servono += static_cast<std::uint64_t>(elementi) * sizeof(float) + allineamento;
+        const std::uint64_t byte = static_cast<std::uint64_t>(elementi) * sizeof(float);
+        servono += byte + confinePer(byte);
         if (servono > disponibile)
             return nonSiPuo(richiesta, "memoria insufficiente");
     }
     for (const Richiesta& richiesta : richieste) {
-        const auto elementi = static_cast<std::size_t>(richiesta.righe) * static_cast<std::size_t>(richiesta.colonne);
-        richiesta.matrice.reset(static_cast<float*>(
-            ::operator new[](elementi * sizeof(float), std::align_val_t{allineamento}, std::nothrow)));
+        const std::size_t byte =
+            static_cast<std::size_t>(richiesta.righe) * static_cast<std::size_t>(richiesta.colonne) * sizeof(float);
+        const std::size_t confine = confinePer(byte);
+        richiesta.matrice = Matrice(
+            static_cast<float*>(::operator new[](byte, std::align_val_t{confine}, std::nothrow)), LiberaMatrice{confine});
         if (!richiesta.matrice)
             return nonSiPuo(richiesta, "memoria insufficiente");
-        pagineGrandi(richiesta.matrice.get(), elementi * sizeof(float));
+        pagineGrandi(richiesta.matrice.get(), byte);
     }
     return true;
 }
