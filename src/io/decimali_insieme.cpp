@@ -59,16 +59,23 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
         float* valori = appoggio.get() + primo(k);
         std::size_t presi = 0;
         const char* dopo = confini[k];
-        const char* p = confini[k];
+        bool tutta = false;
         for (;;) {
-            while (p < confini[k + 1] && spazio(*p))
-                ++p;
-            if (p == confini[k + 1] || !(p = decimaleComune(p, leggibile, valori[presi])))
+            // The white space before a token is the quick way's to skip: a
+            // token that ends past the part is the next part's.
+            float valore;
+            const char* fine = decimaleComune(dopo, leggibile, valore);
+            if (!fine || fine > confini[k + 1]) {
+                const char* p = dopo;
+                while (p < confini[k + 1] && spazio(*p))
+                    ++p;
+                tutta = p == confini[k + 1];
                 break;
-            dopo = p;
-            ++presi;
+            }
+            valori[presi++] = valore;
+            dopo = fine;
         }
-        esiti[k] = {presi, dopo, p == confini[k + 1]};
+        esiti[k] = {presi, dopo, tutta};
     });
     std::size_t presi = 0;
     ripresa = inizio;
