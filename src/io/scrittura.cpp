@@ -164,8 +164,12 @@ void scriviRipetuto(std::string_view testo, std::size_t volte)
         if (capienza - usati < testo.size())
             svuotaUscita();
         const std::size_t qui = std::min(volte, (capienza - usati) / testo.size());
-        for (std::size_t k = 0; k < qui; ++k)
-            std::memcpy(uscita + usati + k * testo.size(), testo.data(), testo.size());
+        // One copy, then copies of all that is written so far, each twice
+        // as long.
+        char* const inizio = uscita + usati;
+        std::memcpy(inizio, testo.data(), testo.size());
+        for (std::size_t fatte = 1; fatte < qui; fatte *= 2)
+            std::memcpy(inizio + fatte * testo.size(), inizio, std::min(fatte, qui - fatte) * testo.size());
         usati += qui * testo.size();
         volte -= qui;
     }
