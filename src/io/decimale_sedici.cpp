@@ -72,6 +72,9 @@ const char* decimaleBreve(const char* p, float& numero)
         numeroDi(p + inizio + segno, intere) * potenzeIntere[decimali] + numeroDi(p + finePunto + 1, decimali);
     if (mantissa > (std::uint64_t{1} << 24))
         return nullptr;
+    // Always a division, by 1 for a whole number: valoreEsatto's choice of a
+    // product or a division is a branch, which a mix of whole numbers and
+    // decimals would make the processor guess wrong.
     const float valore = static_cast<float>(mantissa) / potenze[decimali];
     numero = std::bit_cast<float>(std::bit_cast<std::uint32_t>(valore) | std::uint32_t{negativo} << 31);
     return p + fine;
