@@ -79,6 +79,7 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
     });
     std::size_t presi = 0;
     ripresa = inizio;
+    std::vector<std::size_t> posto(parti), daCopiare(parti, 0);
     for (std::size_t k = 0; k < parti && presi < quanti; ++k) {
         const Parte& parte = esiti[k];
         if (parte.presi > quanti - presi) {
@@ -90,12 +91,16 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
             ripresa = p;
             break;
         }
-        std::copy_n(appoggio.get() + primo(k), parte.presi, dove + presi);
+        posto[k] = presi;
+        daCopiare[k] = parte.presi;
         presi += parte.presi;
         if (parte.presi > 0)
             ripresa = parte.dopo;
         if (!parte.tutta)
             break;
     }
+    // Into place on every core too: the first writes to a matrix's pages
+    // are the slow ones.
+    inParallelo(fili, parti, [&](std::size_t k) { std::copy_n(appoggio.get() + primo(k), daCopiare[k], dove + posto[k]); });
     return presi;
 }
