@@ -5,6 +5,7 @@
 #include "../lavoro/lavoro.h"
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 // A large result is formatted on every core, a few parts at a time into
@@ -65,18 +66,21 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     const Tabella tabella{prefisso, valori, colonne, passoRiga, passoColonna};
     const std::size_t celle = righe * colonne;
     const std::size_t partiPerGiro = 2 * std::max(fili, 1u);
-    std::vector<std::vector<char>> testi(partiPerGiro, std::vector<char>(cellePerParte * tabella.cellaMassima()));
+    // Not set beforehand: every byte written out is formatted first.
+    std::vector<std::unique_ptr<char[]>> testi(partiPerGiro);
+    for (auto& testo : testi)
+        testo.reset(new char[cellePerParte * tabella.cellaMassima()]);
     std::vector<std::size_t> lunghezze(partiPerGiro);
     for (std::size_t giro = 0; giro < celle; giro += partiPerGiro * cellePerParte) {
         const std::size_t parti = std::min(partiPerGiro, (celle - giro + cellePerParte - 1) / cellePerParte);
         inParallelo(fili, parti, [&](std::size_t k) {
             const std::size_t da = giro + k * cellePerParte;
             const std::size_t a = std::min(celle, da + cellePerParte);
-            char* inizio = testi[k].data();
+            char* inizio = testi[k].get();
             lunghezze[k] = static_cast<std::size_t>(tabella.formatta(da, a, inizio) - inizio);
         });
         for (std::size_t k = 0; k < parti; ++k)
-            scrivi(std::string_view(testi[k].data(), lunghezze[k]));
+            scrivi(std::string_view(testi[k].get(), lunghezze[k]));
     }
 }
 
