@@ -64,8 +64,8 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
             // The white space before a token is the quick way's to skip: a
             // token that ends past the part is the next part's.
             float valore;
-            const char* fine = decimaleComune(dopo, leggibile, valore);
-            if (!fine || fine > confini[k + 1]) {
+            const char* finito = decimaleComune(dopo, leggibile, valore);
+            if (!finito || finito > confini[k + 1]) {
                 const char* p = dopo;
                 while (p < confini[k + 1] && spazio(*p))
                     ++p;
@@ -73,7 +73,7 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
                 break;
             }
             valori[presi++] = valore;
-            dopo = fine;
+            dopo = finito;
         }
         esiti[k] = {presi, dopo, tutta};
     });

@@ -98,6 +98,8 @@ void leggiDecimale(float& numero);
 // core, exactly as leggiDecimale would read them one by one. How many; 0
 // where they must be read one by one.
 std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti);
+// The most memory leggiDecimaliInsieme takes beside the values.
+std::size_t memoriaDellaLettura();
 
 // Ends the program: everything written is flushed first, and standard input
 // left as lasciaIngresso leaves it.

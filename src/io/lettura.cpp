@@ -410,6 +410,16 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
 #endif
 }
 
+std::size_t memoriaDellaLettura()
+{
+    // Its parts' values, a float for every two bytes of the text at most.
+#ifdef _WIN32
+    return 0;
+#else
+    return nucleiDisponibili() > 1 ? (capienza / 2 + 1) * sizeof(float) : 0;
+#endif
+}
+
 void leggiDa(Sorgente nuova)
 {
     sorgente = nuova;

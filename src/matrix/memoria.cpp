@@ -21,6 +21,11 @@ constexpr bool latiLimitati = true;
 constexpr bool latiLimitati = false;
 #endif
 
+void LiberaMatrice::operator()(float* elementi) const noexcept
+{
+    ::operator delete[](elementi, std::align_val_t{confine});
+}
+
 namespace {
 
 constexpr std::size_t paginaGrande = std::size_t{1} << 21;
@@ -29,15 +34,6 @@ std::size_t confinePer(std::uint64_t byte)
 {
     return byte >= paginaGrande ? paginaGrande : allineamento;
 }
-
-} // namespace
-
-void LiberaMatrice::operator()(float* elementi) const noexcept
-{
-    ::operator delete[](elementi, std::align_val_t{confine});
-}
-
-namespace {
 
 bool nonSiPuo(const Richiesta& richiesta, const std::string& perche)
 {
@@ -65,9 +61,9 @@ void pagineGrandi([[maybe_unused]] float* elementi, [[maybe_unused]] std::size_t
 
 bool acquisisci(std::initializer_list<Richiesta> richieste)
 {
-    // Beside its matrices an operation needs the table writer's buffers, and
-    // a little for the product's.
-    std::uint64_t servono = memoriaDelleTabelle() + (std::uint64_t{1} << 20);
+    // Beside its matrices an operation needs the reader's and the table
+    // writer's buffers, and a little for the product's.
+    std::uint64_t servono = memoriaDellaLettura() + memoriaDelleTabelle() + (std::uint64_t{1} << 20);
     const std::uint64_t disponibile = memoriaDisponibile();
     for (const Richiesta& richiesta : richieste) {
         const std::int64_t elementi = static_cast<std::int64_t>(richiesta.righe) * richiesta.colonne;
