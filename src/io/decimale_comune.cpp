@@ -6,9 +6,6 @@
 
 namespace {
 
-// Powers of ten that single precision holds exactly.
-constexpr float potenze[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-
 // The longest token taken here, with the white space before and after it,
 // fits in this much text: where less is left, the reader may have to read
 // on, and the plain way does.
@@ -73,7 +70,7 @@ bool valoreEsatto(std::uint64_t mantissa, int scala, bool negativo, float& numer
     if (mantissa > (std::uint64_t{1} << 24) || scala < -10 || scala > 10)
         return false;
     const auto valore = static_cast<float>(mantissa);
-    const float risultato = scala < 0 ? valore / potenze[-scala] : valore * potenze[scala];
+    const float risultato = scala < 0 ? valore / potenzeEsatte[-scala] : valore * potenzeEsatte[scala];
     numero = negativo ? -risultato : risultato;
     return true;
 }

@@ -1,4 +1,5 @@
 #include "decimale_sedici.h"
+#include "decimale_comune.h"
 
 #ifdef __SSE2__
 
@@ -10,9 +11,6 @@
 namespace {
 
 constexpr std::uint64_t potenzeIntere[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-// Exact in single precision, as the digits are up to 2^24: one division
-// rounds their quotient correctly, as the full conversion would.
-constexpr float potenze[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f};
 
 // The `quante` digits (up to 8) at `s` as a number; eight bytes are read.
 // Every processor with these vector instructions stores the lowest byte of
@@ -75,7 +73,7 @@ const char* decimaleBreve(const char* p, float& numero)
     // Always a division, by 1 for a whole number: valoreEsatto's choice of a
     // product or a division is a branch, which a mix of whole numbers and
     // decimals would make the processor guess wrong.
-    const float valore = static_cast<float>(mantissa) / potenze[decimali];
+    const float valore = static_cast<float>(mantissa) / potenzeEsatte[decimali];
     numero = std::bit_cast<float>(std::bit_cast<std::uint32_t>(valore) | std::uint32_t{negativo} << 31);
     return p + fine;
 }
