@@ -368,8 +368,10 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
         if (::fstat(0, &file) != 0 || nucleiDisponibili() < 2)
             return false;
 #ifdef F_SETPIPE_SZ
+        // (Raised, never lowered: a pipe already larger is left as it is.)
+        const int megabyte = static_cast<int>(capienza);
         if (S_ISFIFO(file.st_mode))
-            return ::fcntl(0, F_SETPIPE_SZ, static_cast<int>(capienza)) >= static_cast<int>(capienza);
+            return ::fcntl(0, F_GETPIPE_SZ) >= megabyte || ::fcntl(0, F_SETPIPE_SZ, megabyte) >= megabyte;
 #endif
         return S_ISREG(file.st_mode);
     }();
