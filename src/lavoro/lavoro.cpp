@@ -1,10 +1,21 @@
 #include "lavoro.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <csignal>
+#include <pthread.h>
 #include <sched.h>
 #endif
 
@@ -12,6 +23,13 @@ namespace {
 
 unsigned contaNuclei()
 {
+    if (const char* scelti = std::getenv("MATRICI_FILI")) {
+        unsigned quanti = 0;
+        const char* fine = scelti + std::strlen(scelti);
+        const auto letto = std::from_chars(scelti, fine, quanti);
+        if (letto.ec == std::errc{} && letto.ptr == fine && quanti >= 1 && quanti <= 64)
+            return quanti;
+    }
 #ifdef _WIN32
     DWORD_PTR processo = 0, sistema = 0;
     if (GetProcessAffinityMask(GetCurrentProcess(), &processo, &sistema) && processo)
@@ -24,10 +42,118 @@ unsigned contaNuclei()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The threads that help the caller of eseguiInParallelo, one round of work
+// at a time. A round is open while parts may still be taken; the caller
+// closes it when it finds none left, and then waits only for the helpers
+// that came in, never for one that has not woken yet (the other core may
+// be busy with another program): that one finds the round closed.
+struct Squadra {
+    std::mutex mutex;
+    std::condition_variable sveglia; // a new round
+    std::condition_variable uscito;  // a helper has left the round
+    std::uint64_t giro = 0;
+    bool aperto = false;
+    unsigned chiamati = 0; // helpers wanted in this round
+    unsigned dentro = 0;   // helpers at work in it
+    FaiParte parte = nullptr;
+    const void* lavoro = nullptr;
+    std::size_t parti = 0;
+    std::atomic<std::size_t> prossima{0};
+    unsigned aiutanti = 0; // started so far
+};
+
+// Never destroyed: its threads wait in it until the program ends.
+Squadra& squadra()
+{
+    static Squadra& s = *new Squadra;
+    return s;
+}
+thread_local bool inUnGiro = false;
+
+void prendi(Squadra& s, FaiParte parte, const void* lavoro, std::size_t parti)
+{
+    for (std::size_t k; (k = s.prossima.fetch_add(1, std::memory_order_relaxed)) < parti;)
+        parte(lavoro, k);
+}
+
+void aiuta(unsigned numero)
+{
+    inUnGiro = true;
+    Squadra& s = squadra();
+    std::uint64_t visto = 0;
+    std::unique_lock chiave(s.mutex);
+    for (;;) {
+        s.sveglia.wait(chiave, [&] { return s.giro != visto; });
+        visto = s.giro;
+        if (!s.aperto || numero > s.chiamati)
+            continue;
+        ++s.dentro;
+        const FaiParte parte = s.parte;
+        const void* lavoro = s.lavoro;
+        const std::size_t parti = s.parti;
+        chiave.unlock();
+        prendi(s, parte, lavoro, parti);
+        chiave.lock();
+        if (--s.dentro == 0)
+            s.uscito.notify_one();
+    }
+}
+
+// Up to `quanti` helpers in all; fewer where no more threads can be had.
+// Signals are left to the program's own thread.
+void assumi(Squadra& s, unsigned quanti)
+{
+#ifndef _WIN32
+    sigset_t tutti, prima;
+    sigfillset(&tutti);
+    pthread_sigmask(SIG_BLOCK, &tutti, &prima);
+#endif
+    try {
+        for (; s.aiutanti < quanti; ++s.aiutanti)
+            std::thread(aiuta, s.aiutanti + 1).detach();
+    } catch (const std::system_error&) {
+        // No more threads to be had: those there are do it all.
+    }
+#ifndef _WIN32
+    pthread_sigmask(SIG_SETMASK, &prima, nullptr);
+#endif
+}
+
 } // namespace
 
 unsigned nucleiDisponibili()
 {
     static const unsigned nuclei = contaNuclei();
     return nuclei;
+}
+
+void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro)
+{
+    Squadra& s = squadra();
+    const auto aiuti = static_cast<unsigned>(std::min<std::size_t>(std::max(fili, 1u), parti)) - (parti > 0);
+    if (aiuti == 0 || inUnGiro) {
+        for (std::size_t k = 0; k < parti; ++k)
+            parte(lavoro, k);
+        return;
+    }
+    std::unique_lock chiave(s.mutex);
+    if (s.aiutanti < aiuti)
+        assumi(s, aiuti);
+    s.parte = parte;
+    s.lavoro = lavoro;
+    s.parti = parti;
+    s.prossima.store(0, std::memory_order_relaxed);
+    s.chiamati = aiuti;
+    s.aperto = true;
+    ++s.giro;
+    chiave.unlock();
+    s.sveglia.notify_all();
+
+    inUnGiro = true;
+    prendi(s, parte, lavoro, parti);
+    inUnGiro = false;
+
+    chiave.lock();
+    s.aperto = false;
+    s.uscito.wait(chiave, [&] { return s.dentro == 0; });
 }

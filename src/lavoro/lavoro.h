@@ -2,38 +2,30 @@
 // long work is.
 #pragma once
 
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <system_error>
-#include <thread>
-#include <vector>
 
-// Counted once, at the first call.
+// The threads that parallel work runs on: the cores the process may run
+// on, or the number in the environment variable MATRICI_FILI (1 to 64)
+// where it is set. Decided once, at the first call.
 unsigned nucleiDisponibili();
 
 // Calls lavoro(k) once for every k in [0, parti), on up to `fili` threads,
 // this one included, and returns when all are done. The threads take the
-// parts in turn, so that one slowed down leaves the rest to the others.
-template <typename Lavoro>
-void inParallelo(unsigned fili, std::size_t parti, const Lavoro& lavoro)
+// parts in turn, so that one slowed down leaves the rest to the others. The
+// other threads are started at the first need and wait for the next work
+// until the program ends; none is started for one part, nor from inside
+// such work, which then runs on its own thread alone.
+using FaiParte = void (*)(const void* lavoro, std::size_t k);
+void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro);
+
+template <typename Compito>
+void inParallelo(unsigned fili, std::size_t parti, const Compito& lavoro)
 {
-    std::atomic<std::size_t> prossima{0};
-    auto prendi = [&] {
-        for (std::size_t k; (k = prossima.fetch_add(1, std::memory_order_relaxed)) < parti;)
-            lavoro(k);
-    };
-    std::vector<std::thread> altri;
-    try {
-        while (altri.size() + 1 < std::min<std::size_t>(fili, parti))
-            altri.emplace_back(prendi);
-    } catch (const std::system_error&) {
-        // No more threads to be had: those there are do it all.
-    }
-    prendi();
-    for (auto& filo : altri)
-        filo.join();
+    eseguiInParallelo(fili, parti,
+                      [](const void* questo, std::size_t k) { (*static_cast<const Compito*>(questo))(k); },
+                      &lavoro);
 }
 
 // Long work says how far it is on standard error, on one line rewritten in
