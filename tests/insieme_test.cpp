@@ -1,6 +1,7 @@
-// Many values parsed at once, in parts on several threads, against the same
-// text read one token at a time: the same values, up to the same token, for
-// every place a part's boundary or a dirty token may fall.
+// Many values parsed at once, in place and in parts on several threads,
+// against the same text read one token at a time: the same values, up to the
+// same token, for every kind of token and wherever a part's boundary or a
+// token the plain reader must see may fall.
 #include "../src/io/decimali_insieme.h"
 
 #include <gtest/gtest.h>
@@ -8,88 +9,120 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Short decimals, one of them replaced by `sporco` at `dove` (none if
-// `sporco` is empty).
-std::vector<std::string> token(std::size_t quanti, std::size_t dove, const std::string& sporco)
+// Every kind of value the reader takes, as people and other tools write them.
+std::string buono(std::mt19937& caso)
 {
-    std::mt19937 caso(static_cast<unsigned>(quanti * 31 + dove));
-    std::vector<std::string> tutti;
-    for (std::size_t k = 0; k < quanti; ++k) {
-        std::string t = std::to_string(static_cast<int>(caso() % 200000) - 100000);
-        if (caso() % 2)
-            t.insert(t.size() - 1, ".");
-        tutti.push_back(k == dove && !sporco.empty() ? sporco : t);
+    char testo[64];
+    const double x = static_cast<double>(static_cast<int>(caso() % 2000001) - 1000000) / 9973.0;
+    switch (caso() % 10) {
+    case 0: std::snprintf(testo, sizeof testo, "%d", static_cast<int>(caso() % 2000) - 1000); break;
+    case 1: std::snprintf(testo, sizeof testo, "%.1f", x); break;
+    case 2: std::snprintf(testo, sizeof testo, "%.6g", x * 1e-9); break;    // -3.45728e-08
+    case 3: std::snprintf(testo, sizeof testo, "%.18e", x); break;          // numpy's savetxt
+    case 4: std::snprintf(testo, sizeof testo, "+%.3f", x < 0 ? -x : x); break;
+    case 5: std::snprintf(testo, sizeof testo, "%d.", static_cast<int>(caso() % 100)); break;
+    case 6: std::snprintf(testo, sizeof testo, ".%u", static_cast<unsigned>(caso() % 1000)); break;
+    case 7: std::snprintf(testo, sizeof testo, "%.30f", x); break;          // more digits than a mantissa
+    case 8: std::snprintf(testo, sizeof testo, "%.3fE%d", x, static_cast<int>(caso() % 70) - 35); break;
+    default: std::snprintf(testo, sizeof testo, "%.4g", x); break;
     }
-    return tutti;
+    return testo;
 }
 
-struct Caso {
-    const char* nome;
-    std::size_t token;   // in the text
-    std::size_t sporco;  // where the dirty one is (token: none)
-    std::string quale;
-    std::size_t quanti;  // values asked for
-};
+// What the plain reader refuses or warns about: the quick way must leave it.
+const std::string sporchi[] = {"abc", "1,5", "2e", "1e39", "1.5.5", "2-3", "3x", "-"};
+const std::string spazi[] = {" ", " ", " ", "\n", "\t", "\r\n", "  "};
 
-std::ostream& operator<<(std::ostream& os, const Caso& c)
-{
-    return os << c.nome;
-}
-
-const Caso casi[] = {
-    {"tutto_pulito", 40000, 40000, "", 40000},
-    {"la_matrice_finisce_prima", 40000, 40000, "", 12345},
-    {"il_primo_sporco", 40000, 0, "abc", 40000},
-    {"sporco_in_mezzo", 40000, 20011, "1,5", 40000},
-    {"sporco_l_ultimo", 40000, 39999, "x", 40000},
-    {"esponente_senza_cifre", 40000, 9999, "2e", 40000},
-    {"numero_lungo_ma_buono", 40000, 30000, "0.12345678901", 40000},
-    {"sporco_dopo_la_fine_della_matrice", 40000, 30000, "zz", 29000},
-};
-
-class Insieme : public testing::TestWithParam<Caso> {};
-
-TEST_P(Insieme, ComeUnTokenAllaVolta)
-{
-    const Caso& c = GetParam();
-    const auto tutti = token(c.token, c.sporco, c.quale);
+struct Testo {
     std::string testo;
-    std::vector<std::size_t> fini; // where each token ends
-    for (std::size_t k = 0; k < tutti.size(); ++k) {
-        testo += tutti[k];
-        fini.push_back(testo.size());
-        testo += k % 17 == 16 ? "\n" : " ";
+    std::vector<std::string> token;
+    std::vector<std::size_t> fini;     // where each token ends
+    std::vector<std::uint32_t> valori; // strtof's, bit for bit
+};
+
+// `quanti` good tokens.
+Testo scrivi(std::size_t quanti, unsigned seme)
+{
+    std::mt19937 caso(seme);
+    Testo t;
+    for (std::size_t k = 0; k < quanti; ++k) {
+        t.token.push_back(buono(caso));
+        t.testo += t.token.back();
+        t.fini.push_back(t.testo.size());
+        t.testo += spazi[caso() % std::size(spazi)];
+        t.valori.push_back(std::bit_cast<std::uint32_t>(std::strtof(t.token.back().c_str(), nullptr)));
     }
-    // One token at a time: the values up to the first the quick way leaves.
-    std::size_t attesi = 0;
-    while (attesi < std::min(c.quanti, tutti.size()) && (attesi != c.sporco || c.quale.empty()))
-        ++attesi;
+    return t;
+}
+
+// The same text with token `dove` replaced by `sporco`.
+Testo conSporco(Testo t, std::size_t dove, const std::string& sporco)
+{
+    const std::size_t da = t.fini[dove] - t.token[dove].size();
+    t.testo.replace(da, t.token[dove].size(), sporco);
+    for (std::size_t k = dove; k < t.fini.size(); ++k)
+        t.fini[k] = t.fini[k] - t.token[dove].size() + sporco.size();
+    t.token[dove] = sporco;
+    return t;
+}
+
+// Reads `t` on 1, 2, 3 and 7 threads and checks it against strtof, token by
+// token, up to `attesi` values.
+void confronta(const Testo& t, std::size_t quanti, std::size_t attesi, const std::string& quale)
+{
     for (unsigned fili : {1u, 2u, 3u, 7u}) {
-        std::vector<float> valori(c.quanti, -1.0f);
+        std::vector<float> valori(quanti, -1.0f);
         const char* ripresa = nullptr;
-        const std::size_t presi =
-            decimaliInsieme(testo.data(), testo.data() + testo.size(), testo.data() + testo.size(), valori.data(),
-                            c.quanti, fili, ripresa);
-        // The last few tokens are near the end of the text, which the quick
-        // way leaves to the plain one: never more than that.
-        EXPECT_LE(presi, attesi) << fili << " threads";
-        EXPECT_GE(presi + 64, attesi) << fili << " threads";
+        const char* inizio = t.testo.data();
+        const char* fine = inizio + t.testo.size();
+        const std::size_t presi = decimaliInsieme(inizio, fine, fine, valori.data(), quanti, fili, ripresa);
+        ASSERT_EQ(presi, attesi) << quale << " on " << fili << " threads, stopped before \"" << (presi < t.token.size() ? t.token[presi] : "") << "\"";
         for (std::size_t k = 0; k < presi; ++k)
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(valori[k]),
-                      std::bit_cast<std::uint32_t>(std::strtof(tutti[k].c_str(), nullptr)))
-                << tutti[k] << ", value " << k << " on " << fili << " threads";
-        EXPECT_EQ(ripresa, presi ? testo.data() + fini[presi - 1] : testo.data()) << fili << " threads";
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(valori[k]), t.valori[k])
+                << t.token[k] << ", value " << k << " of " << quale << " on " << fili << " threads";
+        EXPECT_EQ(ripresa, presi ? inizio + t.fini[presi - 1] : inizio) << quale << " on " << fili << " threads";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tagli, Insieme, testing::ValuesIn(casi),
-                         [](const auto& info) { return std::string(info.param.nome); });
+// Long enough that most of it is read in parts on every thread asked for.
+constexpr std::size_t molti = 60000;
+
+TEST(Insieme, OgniGenereDiValoreComeUnTokenAllaVolta)
+{
+    const Testo t = scrivi(molti, 1);
+    ASSERT_GT(t.testo.size(), std::size_t{1} << 19);
+    confronta(t, molti, molti, "all clean");
+    // The matrix ends before the text: first, early, in the middle, last.
+    for (std::size_t quanti : {std::size_t{1}, std::size_t{5000}, molti / 2 + 7, molti - 1})
+        confronta(t, quanti, quanti, "a matrix of " + std::to_string(quanti));
+}
+
+// A token the plain reader must see, first, last, near where the text is
+// first shared among threads, and at random places, which fall first, last
+// and inside parts of every size.
+TEST(Insieme, UnTokenDaLasciareFermaLaLetturaLi)
+{
+    std::mt19937 caso(7);
+    std::vector<std::size_t> posti = {0, 1, molti - 1};
+    for (std::size_t k = 0; k < 40; ++k)
+        posti.push_back(caso() % molti);
+    for (std::size_t k = 8000; k < 12000; k += 997) // about 64 KiB in
+        posti.push_back(k);
+    const Testo pulito = scrivi(molti, 2);
+    for (const std::size_t dove : posti) {
+        const std::string& sporco = sporchi[caso() % std::size(sporchi)];
+        const Testo t = conSporco(pulito, dove, sporco);
+        confronta(t, molti, dove, "\"" + sporco + "\" at " + std::to_string(dove));
+        // Past the end of the matrix it stops nothing.
+        if (dove > 0)
+            confronta(t, dove, dove, "\"" + sporco + "\" after a matrix of " + std::to_string(dove));
+    }
+}
 
 } // namespace

@@ -62,41 +62,57 @@ TEST(Lettura, DecimaliComeStrtof)
 }
 
 // The quick way on its own: wherever it takes a token it gives strtof's
-// value and stops at the white space after it; what it leaves is what the
-// plain way must take (a longer number, an exponent beyond its reach, a
-// comma, an exponent marker without digits, the end of the text in sight).
+// value and stops at the white space after it, which must lie inside the
+// text it is given; what it leaves is what the plain way must refuse or warn
+// about (a comma, an exponent marker without digits, a value beyond the
+// range, a letter), or a token too long or cut by the end of the text.
 TEST(Lettura, LaViaVeloceComeStrtofOLasciaStare)
 {
     struct Caso {
-        const char* token;
+        std::string token;
         bool presa;
     };
     const Caso casi[] = {
         {"0", true}, {"-0", true}, {"+5", true}, {"1.", true}, {".5", true}, {"007", true},
-        {"16777216", true}, {"16777217", false}, {"1677721.6", true}, {"1e10", true}, {"1e11", false},
-        {"1E-10", true}, {"1e-11", false}, {"2.5e+3", true}, {"1234567890123456789", false},
-        {"12345678901234567890", false}, {"0.0000000001", true}, {"0.00000000001", false},
-        {"1e", false}, {"1e+", false}, {"1e0005", false}, {"1,5", false}, {"0x1", false},
-        {".", false}, {"-", false}, {"+.e5", false}, {"abc", false}, {"1.5.5", false},
+        {"16777216", true}, {"16777217", true}, {"1677721.6", true}, {"1e10", true}, {"1e11", true},
+        {"1E-10", true}, {"1e-11", true}, {"2.5e+3", true}, {"1234567890123456789", true},
+        {"12345678901234567890", true}, {"0.0000000001", true}, {"0.00000000001", true},
+        {"1e", false}, {"1e+", false}, {"1e0005", true}, {"1,5", false}, {"0x1", false},
+        {".", false}, {"-", false}, {"+.e5", false}, {"abc", false}, {"1.5.5", false}, {"2-3", false},
         {"999999999999999999999999999999999999999999999999999999999999999999999999", false},
-        // Runs of digits around eight, the most taken at a time.
-        {"1234567.", true}, {"0.12345678", true}, {"12345678.5", false}, {"00000000000000001", true},
-        {"-00000000.00000001", true}, {"1.0000000000000000", false}, {"9999999e-3", true},
+        {"1e39", false}, {"-3.5e38", false}, {"3.4e38", true}, {"1e-50", true}, {"-1e-40", true},
+        // What other tools and the program itself write.
+        {"-7.312715117751974958e+01", true}, {"-3.45728e-06", true}, {"1e+06", true}, {"+.5E-3", true},
+        {"0.1000000000000000055511151231257827021181583404541015625", true},
+        // Runs of digits around eight, the most the sixteen-byte way takes.
+        {"1234567.", true}, {"0.12345678", true}, {"12345678.5", true}, {"00000000000000001", true},
+        {"-00000000.00000001", true}, {"1.0000000000000000", true}, {"9999999e-3", true},
+        // As long as the quick way reads, and longer.
+        {std::string(1023, '7'), false}, {std::string(1022, '7'), false}, {"0." + std::string(1019, '3'), true},
+        {std::string(2000, '1'), false},
     };
     const std::string dopo(100, ' ');
     for (const Caso& caso : casi) {
-        const std::string testo = std::string("  ") + caso.token + dopo;
+        const std::string testo = "  " + caso.token + dopo;
+        const std::string nome = caso.token.substr(0, 40);
+        const char* const finito = testo.data() + 2 + caso.token.size();
         float numero = 12345.0f;
         const char* fine = decimaleComune(testo.data(), testo.data() + testo.size(), numero);
-        EXPECT_EQ(fine != nullptr, caso.presa) << caso.token;
+        EXPECT_EQ(fine != nullptr, caso.presa) << nome;
         if (fine) {
-            EXPECT_EQ(fine, testo.data() + 2 + std::strlen(caso.token)) << caso.token;
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(numero), std::bit_cast<std::uint32_t>(std::strtof(caso.token, nullptr)))
-                << caso.token;
+            EXPECT_EQ(fine, finito) << nome;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(numero),
+                      std::bit_cast<std::uint32_t>(std::strtof(caso.token.c_str(), nullptr)))
+                << nome;
         }
-        // Too near the end of the text: left to the plain way, which reads on.
-        EXPECT_EQ(decimaleComune(testo.data(), testo.data() + 2 + std::strlen(caso.token) + 1, numero), nullptr)
-            << caso.token;
+        // One white space after it is enough; none is not: more text may
+        // make the token longer.
+        float vicino = 12345.0f;
+        EXPECT_EQ(decimaleComune(testo.data(), finito + 1, vicino), fine) << nome;
+        if (fine) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(vicino), std::bit_cast<std::uint32_t>(numero)) << nome;
+        }
+        EXPECT_EQ(decimaleComune(testo.data(), finito, vicino), nullptr) << nome;
     }
 }
 

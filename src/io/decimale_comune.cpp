@@ -2,64 +2,79 @@
 #include "caratteri.h"
 #include "decimale_sedici.h"
 
-#include <cstdint>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 
 namespace {
 
-// The longest token taken here, with the white space before and after it,
-// fits in this much text: where less is left, the reader may have to read
-// on, and the plain way does.
-constexpr long riserva = 64;
+// Longer tokens are the plain way's, which refuses the longest of them.
+constexpr long lunghezzaMassima = 1024;
+// The digits a 64-bit mantissa always holds.
+constexpr int cifreSicure = 19;
 
 } // namespace
 
 const char* decimaleComune(const char* p, const char* fine, float& numero)
 {
-    if (fine - p >= riserva)
+    if (fine - p >= 24)
         if (const char* dopo = decimaleBreve(p, numero))
             return dopo;
     while (p < fine && spazio(*p))
         ++p;
-    if (fine - p < riserva)
-        return nullptr;
-    // Digits stop here at the latest, with room left for an exponent and the
-    // white space after it.
-    const char* const limite = p + riserva - 8;
+    const char* const limite = fine - p > lunghezzaMassima ? p + lunghezzaMassima : fine;
     const char* s = p;
-    const bool negativo = *s == '-';
-    s += *s == '-' || *s == '+';
+    const bool negativo = s < limite && *s == '-';
+    s += s < limite && (*s == '-' || *s == '+');
     std::uint64_t mantissa = 0;
-    const char* cifre = s;
-    while (s < limite && cifra(*s))
-        mantissa = mantissa * 10 + static_cast<unsigned>(*s++ - '0');
-    int quante = static_cast<int>(s - cifre);
+    int quante = 0; // digits, the leading zeros among them
     int scala = 0;
-    if (*s == '.') {
+    for (; s < limite && cifra(*s); ++s, ++quante)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*s - '0');
+    if (s < limite && *s == '.') {
         const char* frazione = ++s;
-        while (s < limite && cifra(*s))
-            mantissa = mantissa * 10 + static_cast<unsigned>(*s++ - '0');
+        for (; s < limite && cifra(*s); ++s, ++quante)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*s - '0');
         scala = -static_cast<int>(s - frazione);
-        quante -= scala;
     }
-    // More digits could overflow the mantissa: the plain way counts them.
-    if (quante == 0 || quante > 19 || s >= limite)
+    if (quante == 0)
         return nullptr;
-    if (*s == 'e' || *s == 'E') {
+    if (s < limite && (*s == 'e' || *s == 'E')) {
         const char* e = s + 1;
-        const bool giu = *e == '-';
-        e += *e == '-' || *e == '+';
-        int esponente = 0;
+        const bool giu = e < limite && *e == '-';
+        e += e < limite && (*e == '-' || *e == '+');
         const char* cifreE = e;
-        while (cifra(*e) && e - cifreE < 3)
-            esponente = esponente * 10 + (*e++ - '0');
+        int esponente = 0;
+        for (; e < limite && cifra(*e); ++e)
+            esponente = esponente < 100000 ? esponente * 10 + (*e - '0') : esponente;
         if (e == cifreE)
             return nullptr; // "1e": refused whole, by the plain way
         scala += giu ? -esponente : esponente;
         s = e;
     }
-    if (!spazio(*s))
+    if (s == limite || !spazio(*s))
         return nullptr;
-    return valoreEsatto(mantissa, scala, negativo, numero) ? s : nullptr;
+    // (More digits than a mantissa holds have wrapped it round.)
+    if (quante <= cifreSicure && valoreEsatto(mantissa, scala, negativo, numero))
+        return s;
+    return valoreGenerale(p, s, numero) ? s : nullptr;
+}
+
+bool valoreGenerale(const char* p, const char* q, float& numero)
+{
+    float valore = 0;
+    // from_chars takes no leading plus
+    const auto letto = std::from_chars(*p == '+' ? p + 1 : p, q, valore);
+    if (letto.ec == std::errc::result_out_of_range) {
+        // Too small is no fault: such a number becomes 0 or a subnormal.
+        valore = std::strtof(std::string(p, q).c_str(), nullptr);
+        if (std::isinf(valore))
+            return false;
+    }
+    numero = valore;
+    return true;
 }
 
 bool valoreEsatto(std::uint64_t mantissa, int scala, bool negativo, float& numero)

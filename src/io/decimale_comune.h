@@ -1,10 +1,12 @@
-// The quick way through the token that most values are: white space, an
-// optional sign, at most 19 digits with an optional point among them, an
-// optional exponent, and white space after it; in one pass, the value
-// rounded as the full conversion rounds it. Anything else (a longer number,
-// a comma, a letter, a value that needs the full conversion, the end of the
-// text in sight) is left to the reader's plain way, which must give the
-// same value wherever this gives one.
+// The quick way through a value, in one pass over a span of text: white
+// space, then a whole number token of the reader's grammar (an optional
+// sign, digits with an optional point among them or after them, or a point
+// and digits, an optional exponent), then white space, all before the end of
+// the span; its value correctly rounded, as the full conversion gives it.
+// Anything else (a comma, a letter, "1e", a token cut by the end of the
+// span, a very long one, a value beyond the range of floats or too small to
+// be a normal one) is left to the reader's plain way, which gives the same
+// value wherever this gives one, and its own message where this gives none.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,11 @@
 // The end of the token taken from [p, fine), its value in `numero`; null,
 // with nothing taken, where the text is not such a token.
 const char* decimaleComune(const char* p, const char* fine, float& numero);
+
+// The value of the number [p, q) of the reader's grammar, correctly
+// rounded, where it is one: false, with nothing set, beyond the range of
+// floats. Below the normal floats it is 0 or a subnormal.
+bool valoreGenerale(const char* p, const char* q, float& numero);
 
 // The powers of ten that single precision holds exactly: a product or a
 // quotient of one and digits up to 2^24 is rounded once, correctly.

@@ -6,10 +6,54 @@
 #include "../lavoro/lavoro.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace {
+
+// The first this many bytes are read on this thread alone, and the rest on
+// every thread only where it is this much again: a token the quick way
+// leaves (a typing mistake, a comma) is met early at little cost, and a short
+// run is not worth waking the others for.
+constexpr std::size_t daSolo = 1 << 16;
+constexpr std::size_t perParte = 1 << 16;
+
+struct Fila {
+    std::size_t presi = 0;
+    const char* dopo;   // right after the last value taken
+    bool tutta = false; // every value up to the end was taken
+};
+
+// The tokens that end in [inizio, fine), in order, at most `quanti`.
+Fila inFila(const char* inizio, const char* fine, const char* leggibile, float* dove, std::size_t quanti)
+{
+    Fila fila{0, inizio};
+    while (fila.presi < quanti) {
+        // The white space before a token is the quick way's to skip: a
+        // token that ends past `fine` is the next run's.
+        float valore; // (a token past `fine` may not be stored: the slot may be another thread's)
+        const char* finito = decimaleComune(fila.dopo, leggibile, valore);
+        if (!finito || finito > fine) {
+            const char* p = fila.dopo;
+            while (p < fine && spazio(*p))
+                ++p;
+            fila.tutta = p == fine;
+            return fila;
+        }
+        dove[fila.presi++] = valore;
+        fila.dopo = finito;
+    }
+    return fila;
+}
+
+// The first white space at or after `p`, or `fine`.
+const char* spazioDa(const char* p, const char* fine)
+{
+    while (p < fine && !spazio(*p))
+        ++p;
+    return p;
+}
 
 // Boundaries of about `parti` parts, each but the first starting at white
 // space.
@@ -18,9 +62,7 @@ std::vector<const char*> taglia(const char* inizio, const char* fine, std::size_
     std::vector<const char*> confini = {inizio};
     const auto lunghezza = static_cast<std::size_t>(fine - inizio);
     for (std::size_t k = 1; k < parti; ++k) {
-        const char* p = inizio + lunghezza * k / parti;
-        while (p < fine && !spazio(*p))
-            ++p;
+        const char* p = spazioDa(inizio + lunghezza * k / parti, fine);
         if (p > confini.back() && p < fine)
             confini.push_back(p);
     }
@@ -28,18 +70,12 @@ std::vector<const char*> taglia(const char* inizio, const char* fine, std::size_
     return confini;
 }
 
-struct Parte {
-    std::size_t presi = 0;
-    const char* dopo = nullptr; // right after the last value taken
-    bool tutta = false;         // every value in it was taken
-};
-
-} // namespace
-
-std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* leggibile, float* dove,
-                            std::size_t quanti, unsigned fili, const char*& ripresa)
+// [inizio, fine) in parts on `fili` threads, as inFila would read it whole.
+std::size_t inParti(const char* inizio, const char* fine, const char* leggibile, float* dove, std::size_t quanti,
+                    unsigned fili, const char*& ripresa)
 {
-    const auto confini = taglia(inizio, fine, 4 * static_cast<std::size_t>(fili));
+    const auto lunghezza = static_cast<std::size_t>(fine - inizio);
+    const auto confini = taglia(inizio, fine, std::min<std::size_t>(4 * fili, lunghezza / perParte + 1));
     const std::size_t parti = confini.size() - 1;
     // A value takes two bytes at least, with the white space after it: the
     // values before a part number at most half its distance from the start,
@@ -52,43 +88,23 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
         capienza = primo(parti) + 1;
         appoggio.reset(new float[capienza]); // not set: only the pages written are taken
     }
-    // Each part counts in its own variables and writes its outcome once: the
-    // outcomes of neighbouring parts share a cache line.
-    std::vector<Parte> esiti(parti);
+    // Each part writes its outcome once: the outcomes of neighbouring parts
+    // share a cache line.
+    std::vector<Fila> esiti(parti);
     inParallelo(fili, parti, [&](std::size_t k) {
-        float* valori = appoggio.get() + primo(k);
-        std::size_t presi = 0;
-        const char* dopo = confini[k];
-        bool tutta = false;
-        for (;;) {
-            // The white space before a token is the quick way's to skip: a
-            // token that ends past the part is the next part's.
-            float valore;
-            const char* finito = decimaleComune(dopo, leggibile, valore);
-            if (!finito || finito > confini[k + 1]) {
-                const char* p = dopo;
-                while (p < confini[k + 1] && spazio(*p))
-                    ++p;
-                tutta = p == confini[k + 1];
-                break;
-            }
-            valori[presi++] = valore;
-            dopo = finito;
-        }
-        esiti[k] = {presi, dopo, tutta};
+        esiti[k] = inFila(confini[k], confini[k + 1], leggibile, appoggio.get() + primo(k),
+                          std::numeric_limits<std::size_t>::max());
     });
     std::size_t presi = 0;
-    ripresa = inizio;
     std::vector<std::size_t> posto(parti), daCopiare(parti, 0);
     for (std::size_t k = 0; k < parti && presi < quanti; ++k) {
-        const Parte& parte = esiti[k];
+        const Fila& parte = esiti[k];
         if (parte.presi > quanti - presi) {
             // The matrix ends inside this part: as many of its values as it
             // still needs, read again, give the end of the last one.
-            const char* p = confini[k];
-            while (presi < quanti)
-                p = decimaleComune(p, leggibile, dove[presi++]); // the same tokens it took before
-            ripresa = p;
+            const Fila fila = inFila(confini[k], confini[k + 1], leggibile, dove + presi, quanti - presi);
+            presi += fila.presi;
+            ripresa = fila.dopo;
             break;
         }
         posto[k] = presi;
@@ -103,4 +119,23 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
     // are the slow ones.
     inParallelo(fili, parti, [&](std::size_t k) { std::copy_n(appoggio.get() + primo(k), daCopiare[k], dove + posto[k]); });
     return presi;
+}
+
+} // namespace
+
+std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* leggibile, float* dove,
+                            std::size_t quanti, unsigned fili, const char*& ripresa)
+{
+    const bool diviso = fili > 1 && static_cast<std::size_t>(fine - inizio) >= daSolo + 2 * perParte;
+    const char* primaFine = diviso ? spazioDa(inizio + daSolo, fine) : fine;
+    const Fila prima = inFila(inizio, primaFine, leggibile, dove, quanti);
+    ripresa = prima.dopo;
+    if (!prima.tutta || prima.presi == quanti || primaFine == fine)
+        return prima.presi;
+    return prima.presi + inParti(primaFine, fine, leggibile, dove + prima.presi, quanti - prima.presi, fili, ripresa);
+}
+
+std::size_t memoriaDiDecimaliInsieme(std::size_t byte)
+{
+    return (byte / 2 + 1) * sizeof(float);
 }

@@ -1,16 +1,20 @@
-// Many values at once: a run of text parsed on several threads, in parts
-// cut at white space, each value as the reader's quick way takes it. A token
-// the quick way leaves ends the run there: the plain reader takes it, and
-// what follows, one token at a time, so that every message and every
-// rejection is the one it gives.
+// Many values at once: a run of text parsed by the reader's quick way, in
+// place on one thread, and a long run in parts cut at white space on
+// several. A token the quick way leaves ends the run there: the plain reader
+// takes it, one token at a time, so that every message and every rejection
+// is the one it gives.
 #pragma once
 
 #include <cstddef>
 
 // The values in [inizio, fine) on up to `fili` threads, into `dove` in
-// order: at most `quanti`, up to the first token that is not a common
-// decimal. [inizio, fine) ends at white space; `leggibile` is the end of the
-// text that may be read beyond it. Returns how many, and in `ripresa` where
+// order: at most `quanti`, up to the first token that the quick way leaves.
+// [inizio, fine) ends at white space; `leggibile` is the end of the text
+// that may be read beyond it. Returns how many, and in `ripresa` where
 // reading goes on, right after the last value taken.
 std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* leggibile, float* dove,
                             std::size_t quanti, unsigned fili, const char*& ripresa);
+
+// The most memory decimaliInsieme takes beside the values, for a run of
+// `byte` bytes on more than one thread.
+std::size_t memoriaDiDecimaliInsieme(std::size_t byte);

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -193,12 +191,14 @@ Esito trova(Scansione scansione, Prefisso& trovato)
     for (;;) {
         const std::size_t finestra = std::min(occupati - inizio, lunghezzaMassima);
         trovato = scansione(ingresso + inizio, ingresso + inizio + finestra);
+        // (A number as long as the window is too long, however much input
+        // has been read.)
+        if (trovato.aperto && finestra == lunghezzaMassima)
+            return Esito::troppoLungo;
         if (!trovato.aperto || esaurito)
             return trovato.malformato         ? Esito::malformato
                    : trovato.lunghezza > 0    ? Esito::numero
                                               : Esito::nessuno;
-        if (finestra == lunghezzaMassima)
-            return Esito::troppoLungo;
         riempi();
     }
 }
@@ -326,17 +326,8 @@ const char* convertiDecimale(const Prefisso& trovato, const char* p, float& nume
 {
     if (trovato.esatto && valoreEsatto(trovato.mantissa, trovato.scala, *p == '-', numero))
         return nullptr;
-    const char* q = p + trovato.lunghezza;
-    float valore = 0;
-    // from_chars takes no leading plus
-    const auto letto = std::from_chars(*p == '+' ? p + 1 : p, q, valore);
-    if (letto.ec == std::errc::result_out_of_range) {
-        // Too small is no fault: such a number becomes 0 or a subnormal.
-        valore = std::strtof(std::string(p, q).c_str(), nullptr);
-        if (std::isinf(valore))
-            return "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
-    }
-    numero = valore;
+    if (!valoreGenerale(p, p + trovato.lunghezza, numero))
+        return "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
     return nullptr;
 }
 
@@ -361,11 +352,10 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     return 0;
 #else
     // From a file, or from a pipe made large enough to hold much at once,
-    // never from a person typing; where there are cores to share, and
-    // values enough to pay for them.
+    // never from a person typing.
     static const bool possibile = [] {
         struct stat file {};
-        if (::fstat(0, &file) != 0 || nucleiDisponibili() < 2)
+        if (::fstat(0, &file) != 0)
             return false;
 #ifdef F_SETPIPE_SZ
         // (Raised, never lowered: a pipe already larger is left as it is.)
@@ -375,50 +365,44 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
 #endif
         return S_ISREG(file.st_mode);
     }();
-    constexpr std::size_t valoriMinimi = 1 << 15, byteMinimi = 1 << 18;
-    static std::size_t attesa = 0; // values to read one by one before trying again
-    if (!possibile || sorgente != leggiStandard || quanti < valoriMinimi || attesa > 0) {
-        attesa -= attesa > 0;
+    if (!possibile || sorgente != leggiStandard)
         return 0;
-    }
-    // What has come in by now, without waiting for more.
-    std::memmove(ingresso, ingresso + inizio, occupati - inizio);
-    occupati -= inizio;
-    inizio = 0;
-    pollfd pronto{0, POLLIN, 0};
-    while (!esaurito && occupati < capienza && ::poll(&pronto, 1, 0) > 0) {
-        const auto letti = ::read(0, ingresso + occupati, capienza - occupati);
-        if (letti < 0 && errno == EINTR)
-            continue;
-        if (letti <= 0) {
-            esaurito = letti == 0;
-            break; // an error is the plain reader's to say
+    // Once half the buffer has been taken, the rest goes to its start and
+    // what has come in by now fills it, without waiting for more: always a
+    // large read, never one for the few bytes a token took.
+    if (occupati - inizio < capienza / 2 && !esaurito) {
+        std::memmove(ingresso, ingresso + inizio, occupati - inizio);
+        occupati -= inizio;
+        inizio = 0;
+        pollfd pronto{0, POLLIN, 0};
+        while (!esaurito && occupati < capienza && ::poll(&pronto, 1, 0) > 0) {
+            const auto letti = ::read(0, ingresso + occupati, capienza - occupati);
+            if (letti < 0 && errno == EINTR)
+                continue;
+            if (letti <= 0) {
+                esaurito = letti == 0;
+                break; // an error is the plain reader's to say
+            }
+            occupati += static_cast<std::size_t>(letti);
         }
-        occupati += static_cast<std::size_t>(letti);
     }
     std::size_t taglio = occupati;
     while (taglio > inizio && !spazio(ingresso[taglio - 1]))
         --taglio;
     const char* ripresa = ingresso + inizio;
-    const std::size_t presi =
-        taglio - inizio < byteMinimi
-            ? 0
-            : decimaliInsieme(ingresso + inizio, ingresso + taglio, ingresso + occupati, dove, quanti,
-                              nucleiDisponibili(), ripresa);
+    const std::size_t presi = decimaliInsieme(ingresso + inizio, ingresso + taglio, ingresso + occupati, dove,
+                                              quanti, nucleiDisponibili(), ripresa);
     inizio = static_cast<std::size_t>(ripresa - ingresso);
-    if (presi == 0)
-        attesa = 4096;
     return presi;
 #endif
 }
 
 std::size_t memoriaDellaLettura()
 {
-    // Its parts' values, a float for every two bytes of the text at most.
 #ifdef _WIN32
     return 0;
 #else
-    return nucleiDisponibili() > 1 ? (capienza / 2 + 1) * sizeof(float) : 0;
+    return nucleiDisponibili() > 1 ? memoriaDiDecimaliInsieme(capienza) : 0;
 #endif
 }
 
