@@ -283,42 +283,71 @@ TEST(Dialogo, IlRestoDelFileAChiLeggeDopo)
     }
 }
 
-// Read from a file or a pipe, many values are parsed at once on every core;
-// from a socket, one token at a time. All give the same bytes on both
-// streams: with a clean matrix, with a dirty token among its values, and
-// with the next matrix and the menu letter right after a matrix's last
-// value.
+// Values as people and other tools write them: whole numbers, decimals,
+// small values in exponent form as the program itself writes them, numpy's
+// savetxt, a leading plus, a point with no digit after it, long digit runs.
+std::string valore(int k, bool misto)
+{
+    const int x = (k * 7919) % 20001 - 10000;
+    if (!misto)
+        return std::to_string(x);
+    char testo[64];
+    switch (k % 8) {
+    case 0: std::snprintf(testo, sizeof testo, "%d", x); break;
+    case 1: std::snprintf(testo, sizeof testo, "%.2f", x / 100.0); break;
+    case 2: std::snprintf(testo, sizeof testo, "%g", x * 1e-10); break;
+    case 3: std::snprintf(testo, sizeof testo, "%.18e", x / 7.0); break;
+    case 4: std::snprintf(testo, sizeof testo, "+%d.", x < 0 ? -x : x); break;
+    case 5: std::snprintf(testo, sizeof testo, "%.25f", x / 3.0); break;
+    case 6: std::snprintf(testo, sizeof testo, "%dE-3", x); break;
+    default: std::snprintf(testo, sizeof testo, "%.1f", x / 10.0); break;
+    }
+    return testo;
+}
+
+// Read from a file or a pipe, many values are parsed at once, on every core
+// (here on 1, 2 and 3 threads, whatever the machine); from a socket, one
+// token at a time. All give the same bytes on both streams: with whole
+// numbers and with every kind of value, with a clean matrix, with a dirty
+// token among its values, and with the next matrix and the menu letter right
+// after a matrix's last value.
 TEST(Dialogo, DaUnFileComeDaUnTubo)
 {
     constexpr int n = 300;
-    for (const char* sporco : {"", "x", "1,5", "3e"}) {
-        std::string ingresso = "s " + std::to_string(n) + " " + std::to_string(n) + "\n";
-        for (int k = 0; k < 2 * n * n; ++k) {
-            if (k == n * n / 2 && *sporco)
-                ingresso += std::string(sporco) + " ";
-            ingresso += std::to_string((k * 7919) % 20001 - 10000);
-            ingresso += k % 10 == 9 ? "\n" : " ";
+    for (const bool misto : {false, true}) {
+        // (Of "2.5.1", today, 2.5 and .1 are taken without a word.)
+        for (const char* sporco : {"", "x", "1,5", "3e", "1e39", "2.5.1"}) {
+            std::string ingresso = "s " + std::to_string(n) + " " + std::to_string(n) + "\n";
+            for (int k = 0; k < 2 * n * n; ++k) {
+                if (k == n * n / 2 && *sporco)
+                    ingresso += std::string(sporco) + " ";
+                ingresso += valore(k, misto);
+                ingresso += k % 10 == 9 ? "\n" : k % 10 == 4 ? "\t" : " ";
+            }
+            ingresso += "e\n";
+            const std::string nome = "/tmp/matrici-file-" + std::to_string(getpid());
+            std::ofstream(nome, std::ios::binary) << ingresso;
+            Canali daPresa;
+            daPresa.entrataPresa = true;
+            const Esito unoAllaVolta = esegui(ingresso, {}, 0, daPresa);
+            EXPECT_EQ(unoAllaVolta.errori.empty(), !*sporco || std::string(sporco) == "2.5.1");
+            EXPECT_EQ(unoAllaVolta.stato, 0);
+            EXPECT_NE(unoAllaVolta.uscita.find("Risultato della somma delle matrici"), std::string::npos);
+            for (const char* fili : {"MATRICI_FILI=1", "MATRICI_FILI=2", "MATRICI_FILI=3"}) {
+                Canali daFile;
+                daFile.entrataDa = nome.c_str();
+                const Esito dalFile = esegui("", {fili}, 0, daFile);
+                const Esito dalTubo = esegui(ingresso, {fili});
+                for (const Esito* insieme : {&dalFile, &dalTubo}) {
+                    const std::string come = std::string(insieme == &dalFile ? "a file" : "a pipe") + ", " + fili +
+                                             (misto ? ", every kind of value" : "") + ", with \"" + sporco + "\"";
+                    EXPECT_TRUE(insieme->uscita == unoAllaVolta.uscita) << "standard output differs from " << come;
+                    EXPECT_EQ(insieme->errori, unoAllaVolta.errori) << come;
+                    EXPECT_EQ(insieme->stato, 0) << come;
+                }
+            }
+            std::remove(nome.c_str());
         }
-        ingresso += "e\n";
-        const std::string nome = "/tmp/matrici-file-" + std::to_string(getpid());
-        std::ofstream(nome, std::ios::binary) << ingresso;
-        Canali daFile;
-        daFile.entrataDa = nome.c_str();
-        const Esito dalFile = esegui("", {}, 0, daFile);
-        const Esito dalTubo = esegui(ingresso);
-        Canali daPresa;
-        daPresa.entrataPresa = true;
-        const Esito unoAllaVolta = esegui(ingresso, {}, 0, daPresa);
-        for (const Esito* insieme : {&dalFile, &dalTubo}) {
-            EXPECT_TRUE(insieme->uscita == unoAllaVolta.uscita)
-                << "standard output differs from " << (insieme == &dalFile ? "a file" : "a pipe") << ", with \""
-                << sporco << "\"";
-            EXPECT_EQ(insieme->errori, unoAllaVolta.errori);
-        }
-        EXPECT_EQ(dalFile.errori.empty(), !*sporco);
-        EXPECT_EQ(dalFile.stato, 0);
-        EXPECT_NE(dalFile.uscita.find("Risultato della somma delle matrici"), std::string::npos);
-        std::remove(nome.c_str());
     }
 }
 
