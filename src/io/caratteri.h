@@ -1,4 +1,4 @@
-// The two classes of characters the reader's grammar is made of.
+// The classes of characters the reader's grammar is made of.
 #pragma once
 
 // White space between values: blanks, tabs, line ends.
@@ -10,4 +10,9 @@ inline bool spazio(char c)
 inline bool cifra(char c)
 {
     return static_cast<unsigned char>(c - '0') < 10;
+}
+
+inline bool segno(char c)
+{
+    return c == '+' || c == '-';
 }

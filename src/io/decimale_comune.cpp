@@ -27,7 +27,7 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
     const char* const limite = fine - p > lunghezzaMassima ? p + lunghezzaMassima : fine;
     const char* s = p;
     const bool negativo = s < limite && *s == '-';
-    s += s < limite && (*s == '-' || *s == '+');
+    s += s < limite && segno(*s);
     std::uint64_t mantissa = 0;
     int quante = 0; // digits, the leading zeros among them
     int scala = 0;
@@ -44,7 +44,7 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
     if (s < limite && (*s == 'e' || *s == 'E')) {
         const char* e = s + 1;
         const bool giu = e < limite && *e == '-';
-        e += e < limite && (*e == '-' || *e == '+');
+        e += e < limite && segno(*e);
         const char* cifreE = e;
         int esponente = 0;
         for (; e < limite && cifra(*e); ++e)

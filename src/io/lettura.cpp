@@ -3,6 +3,7 @@
 
 #include "decimale_comune.h"
 #include "decimali_insieme.h"
+#include "grammatica.h"
 
 #include "../lavoro/lavoro.h"
 
@@ -82,11 +83,6 @@ bool riempi()
     return true;
 }
 
-bool segno(char c)
-{
-    return c == '+' || c == '-';
-}
-
 // Skips white space; false when input ends first.
 bool saltaSpazi()
 {
@@ -98,87 +94,6 @@ bool saltaSpazi()
         if (!riempi())
             return false;
     }
-}
-
-// A scan of the buffered input for the longest prefix of one grammar. `aperto`
-// tells that the scan met the end of the buffer, so that more input could
-// make the number longer.
-struct Prefisso {
-    std::size_t lunghezza;
-    bool aperto;
-    bool malformato = false; // a number that cannot be read as one: refused whole
-    // A decimal's value, gathered on the way: its significant digits as an
-    // integer, scaled by ten to the power `scala`. `esatto` while no digit
-    // was dropped for want of room.
-    std::uint64_t mantissa = 0;
-    int scala = 0;
-    bool esatto = true;
-};
-
-// [+-]digits
-Prefisso prefissoIntero(const char* p, const char* q)
-{
-    const char* s = p;
-    if (s < q && segno(*s))
-        ++s;
-    const char* cifre = s;
-    while (s < q && cifra(*s))
-        ++s;
-    return {s > cifre ? static_cast<std::size_t>(s - p) : 0, s == q};
-}
-
-// [+-](digits[.digits*] | .digits)([eE][+-]digits). An exponent marker with
-// no digit after it spoils the whole number: "1e" is no 1 followed by an "e".
-Prefisso prefissoDecimale(const char* p, const char* q)
-{
-    Prefisso trovato{0, false};
-    constexpr std::uint64_t piena = 1'000'000'000'000'000'000; // 19 digits
-    auto aggiungiCifra = [&trovato](char c, bool frazionaria) {
-        if (trovato.mantissa < piena) {
-            trovato.mantissa = trovato.mantissa * 10 + static_cast<unsigned>(c - '0');
-            trovato.scala -= frazionaria;
-        } else {
-            trovato.esatto = trovato.esatto && c == '0';
-            trovato.scala += !frazionaria;
-        }
-    };
-    const char* s = p;
-    if (s < q && segno(*s))
-        ++s;
-    const char* cifre = s;
-    for (; s < q && cifra(*s); ++s)
-        aggiungiCifra(*s, false);
-    bool numero = s > cifre;
-    if (s < q && *s == '.') {
-        const char* frazione = ++s;
-        for (; s < q && cifra(*s); ++s)
-            aggiungiCifra(*s, true);
-        numero = numero || s > frazione;
-    }
-    if (!numero) {
-        trovato.aperto = s == q;
-        return trovato;
-    }
-    trovato.lunghezza = static_cast<std::size_t>(s - p);
-    if (s < q && (*s == 'e' || *s == 'E')) {
-        ++s;
-        const bool negativo = s < q && *s == '-';
-        if (s < q && segno(*s))
-            ++s;
-        const char* esponente = s;
-        int valore = 0;
-        for (; s < q && cifra(*s); ++s)
-            valore = valore < 100000 ? valore * 10 + (*s - '0') : valore;
-        if (s == esponente) {
-            trovato.lunghezza = 0;
-            trovato.malformato = true;
-        } else {
-            trovato.lunghezza = static_cast<std::size_t>(s - p);
-            trovato.scala += negativo ? -valore : valore;
-        }
-    }
-    trovato.aperto = s == q;
-    return trovato;
 }
 
 enum class Esito { numero, nessuno, malformato, troppoLungo };
