@@ -74,14 +74,16 @@ Testo conSporco(Testo t, std::size_t dove, const std::string& sporco)
 
 // Reads `t` on 1, 2, 3 and 7 threads and checks it against strtof, token by
 // token, up to `attesi` values.
-void confronta(const Testo& t, std::size_t quanti, std::size_t attesi, const std::string& quale)
+void confronta(const Testo& t, std::size_t quanti, std::size_t attesi, const std::string& quale,
+               Divisione divisione = {})
 {
     for (unsigned fili : {1u, 2u, 3u, 7u}) {
         std::vector<float> valori(quanti, -1.0f);
         const char* ripresa = nullptr;
         const char* inizio = t.testo.data();
         const char* fine = inizio + t.testo.size();
-        const std::size_t presi = decimaliInsieme(inizio, fine, fine, valori.data(), quanti, fili, ripresa);
+        const std::size_t presi =
+            decimaliInsieme(inizio, fine, fine, valori.data(), quanti, fili, ripresa, divisione);
         ASSERT_EQ(presi, attesi) << quale << " on " << fili << " threads, stopped before \"" << (presi < t.token.size() ? t.token[presi] : "") << "\"";
         for (std::size_t k = 0; k < presi; ++k)
             ASSERT_EQ(std::bit_cast<std::uint32_t>(valori[k]), t.valori[k])
@@ -122,6 +124,21 @@ TEST(Insieme, UnTokenDaLasciareFermaLaLetturaLi)
         // Past the end of the matrix it stops nothing.
         if (dove > 0)
             confronta(t, dove, dove, "\"" + sporco + "\" after a matrix of " + std::to_string(dove));
+    }
+}
+
+// Parts of a few tokens each: a token to leave at every place, so that it is
+// the first of a part, its last, the first after the text read alone, and in
+// every place between; and a matrix that ends at every place.
+TEST(Insieme, InPartiPiccoleOgniPosto)
+{
+    constexpr std::size_t pochi = 300;
+    const Testo pulito = scrivi(pochi, 3);
+    const Divisione piccola{100, 40};
+    for (std::size_t dove = 0; dove < pochi; ++dove) {
+        confronta(conSporco(pulito, dove, sporchi[dove % std::size(sporchi)]), pochi, dove,
+                  "\"" + sporchi[dove % std::size(sporchi)] + "\" at " + std::to_string(dove), piccola);
+        confronta(pulito, dove, dove, "a matrix of " + std::to_string(dove), piccola);
     }
 }
 

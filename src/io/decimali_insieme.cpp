@@ -12,13 +12,6 @@
 
 namespace {
 
-// The first this many bytes are read on this thread alone, and the rest on
-// every thread only where it is this much again: a token the quick way
-// leaves (a typing mistake, a comma) is met early at little cost, and a short
-// run is not worth waking the others for.
-constexpr std::size_t daSolo = 1 << 16;
-constexpr std::size_t perParte = 1 << 16;
-
 struct Fila {
     std::size_t presi = 0;
     const char* dopo;   // right after the last value taken
@@ -72,7 +65,7 @@ std::vector<const char*> taglia(const char* inizio, const char* fine, std::size_
 
 // [inizio, fine) in parts on `fili` threads, as inFila would read it whole.
 std::size_t inParti(const char* inizio, const char* fine, const char* leggibile, float* dove, std::size_t quanti,
-                    unsigned fili, const char*& ripresa)
+                    unsigned fili, std::size_t perParte, const char*& ripresa)
 {
     const auto lunghezza = static_cast<std::size_t>(fine - inizio);
     const auto confini = taglia(inizio, fine, std::min<std::size_t>(4 * fili, lunghezza / perParte + 1));
@@ -124,15 +117,17 @@ std::size_t inParti(const char* inizio, const char* fine, const char* leggibile,
 } // namespace
 
 std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* leggibile, float* dove,
-                            std::size_t quanti, unsigned fili, const char*& ripresa)
+                            std::size_t quanti, unsigned fili, const char*& ripresa, Divisione divisione)
 {
-    const bool diviso = fili > 1 && static_cast<std::size_t>(fine - inizio) >= daSolo + 2 * perParte;
-    const char* primaFine = diviso ? spazioDa(inizio + daSolo, fine) : fine;
+    const std::size_t perParte = std::max<std::size_t>(divisione.perParte, 1);
+    const bool diviso = fili > 1 && static_cast<std::size_t>(fine - inizio) >= divisione.daSolo + 2 * perParte;
+    const char* primaFine = diviso ? spazioDa(inizio + divisione.daSolo, fine) : fine;
     const Fila prima = inFila(inizio, primaFine, leggibile, dove, quanti);
     ripresa = prima.dopo;
     if (!prima.tutta || prima.presi == quanti || primaFine == fine)
         return prima.presi;
-    return prima.presi + inParti(primaFine, fine, leggibile, dove + prima.presi, quanti - prima.presi, fili, ripresa);
+    return prima.presi +
+           inParti(primaFine, fine, leggibile, dove + prima.presi, quanti - prima.presi, fili, perParte, ripresa);
 }
 
 std::size_t memoriaDiDecimaliInsieme(std::size_t byte)

@@ -7,13 +7,23 @@
 
 #include <cstddef>
 
+// How a run is shared: its first `daSolo` bytes are read on the calling
+// thread alone, so that a token the quick way leaves (a typing mistake, a
+// comma) is met early at little cost; the rest on every thread, in parts of
+// `perParte` bytes or more, where it is twice that much: a short run is not
+// worth waking the others for.
+struct Divisione {
+    std::size_t daSolo = 1 << 16;
+    std::size_t perParte = 1 << 16;
+};
+
 // The values in [inizio, fine) on up to `fili` threads, into `dove` in
 // order: at most `quanti`, up to the first token that the quick way leaves.
 // [inizio, fine) ends at white space; `leggibile` is the end of the text
 // that may be read beyond it. Returns how many, and in `ripresa` where
 // reading goes on, right after the last value taken.
 std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* leggibile, float* dove,
-                            std::size_t quanti, unsigned fili, const char*& ripresa);
+                            std::size_t quanti, unsigned fili, const char*& ripresa, Divisione divisione = {});
 
 // The most memory decimaliInsieme takes beside the values, for a run of
 // `byte` bytes on more than one thread.

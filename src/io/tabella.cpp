@@ -4,6 +4,7 @@
 
 #include "../lavoro/lavoro.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr std::size_t cellePerParte = 1 << 14;
+constexpr std::size_t celleInUnaParte = 1 << 14;
 
 struct Tabella {
     std::string_view prefisso;
@@ -56,8 +57,9 @@ struct Tabella {
 } // namespace
 
 void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valori, std::size_t righe,
-                     std::size_t colonne, std::size_t passoRiga, std::size_t passoColonna)
+                     std::size_t colonne, std::size_t passoRiga, std::size_t passoColonna, std::size_t cellePerParte)
 {
+    cellePerParte = std::max<std::size_t>(cellePerParte, 1);
     if (colonne == 0) {
         for (std::size_t r = 0; r < righe; ++r)
             scrivi("\n");
@@ -87,14 +89,14 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
 std::size_t memoriaDelleTabelle()
 {
     const unsigned nuclei = nucleiDisponibili();
-    return nuclei > 1 ? 2 * nuclei * cellePerParte * (8 + formatoMassimo + 1) : 0;
+    return nuclei > 1 ? 2 * nuclei * celleInUnaParte * (8 + formatoMassimo + 1) : 0;
 }
 
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
                    std::size_t passoRiga, std::size_t passoColonna)
 {
     const unsigned nuclei = nucleiDisponibili();
-    if (righe * colonne >= 4 * cellePerParte && nuclei > 1) {
+    if (righe * colonne >= 4 * celleInUnaParte && nuclei > 1) {
         scriviTabellaSu(nuclei, prefisso, valori, righe, colonne, passoRiga, passoColonna);
         return;
     }
