@@ -1,13 +1,14 @@
-// The writer's own rounding of floats against the general conversion of the
-// standard library (printf's %g of the widened value), bit pattern by bit
-// pattern: random ones over the whole range, and every float around each
-// power of ten and each rounding tie that the quick way meets.
+// The writer's own rounding of floats against printf's %g of the widened
+// value, bit pattern by bit pattern: random ones where the writer rounds on
+// its own (magnitudes from 1e-10 to 1e15), random ones over the whole range,
+// and every float around each power of ten and each rounding tie that it
+// meets.
 #include "../src/io/formato.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -18,7 +19,7 @@ namespace {
 std::string atteso(float x)
 {
     char testo[32];
-    return {testo, std::to_chars(testo, testo + sizeof testo, static_cast<double>(x), std::chars_format::general, 6).ptr};
+    return {testo, static_cast<std::size_t>(std::snprintf(testo, sizeof testo, "%g", static_cast<double>(x)))};
 }
 
 std::string scritto(float x)
@@ -36,7 +37,17 @@ void confronta(std::uint32_t bit)
 TEST(Formato, ComeLaConversioneGenerale)
 {
     std::mt19937 caso(20261216);
-    for (int k = 0; k < 3000000; ++k)
+    // Where the writer rounds on its own: binary exponents from 2^-34 (just
+    // above 1e-11) to 2^49 (just above 5e14), either sign. (Outside it
+    // hands the value to the standard library.)
+    for (int k = 0; k < 3000000; ++k) {
+        const std::uint32_t esponente = 127 - 34 + static_cast<std::uint32_t>(caso() % 84);
+        const std::uint32_t bit = (static_cast<std::uint32_t>(caso()) & 0x807FFFFFu) | esponente << 23;
+        const float x = std::bit_cast<float>(bit);
+        if (std::fabs(x) >= 1e-10f && std::fabs(x) < 1e15f)
+            confronta(bit);
+    }
+    for (int k = 0; k < 1000000; ++k)
         confronta(static_cast<std::uint32_t>(caso()));
 }
 
