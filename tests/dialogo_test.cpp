@@ -351,5 +351,32 @@ TEST(Dialogo, DaUnFileComeDaUnTubo)
     }
 }
 
+// A long matrix already waiting in a pipe is parsed on as many threads as
+// MATRICI_FILI says, whatever the machine: a product of 250 x 250 by 250 x 1,
+// too small a product and too small a result to share among threads, starts
+// its threads only for reading. They stay until the program ends.
+TEST(Dialogo, UnaMatriceLungaSuTantiFiliQuantiDetti)
+{
+    constexpr int n = 250;
+    std::string ingresso = "p " + std::to_string(n) + " " + std::to_string(n) + " " + std::to_string(n) + " 1\n";
+    for (int k = 0; k < n * n; ++k)
+        ingresso += valore(k, true) + (k % 10 == 9 ? "\n" : " ");
+    // B is all zeros, in many forms, so that every cell of the result is 0.
+    const char* zeri[] = {"0", "-0.0", "0e5", "+.0", "0.000000000000000000000000"};
+    for (int k = 0; k < n; ++k)
+        ingresso += std::string(zeri[k % 5]) + " ";
+    ASSERT_GT(ingresso.size(), std::size_t{1} << 19); // read in parts
+    ASSERT_LT(ingresso.size(), std::size_t{1} << 20); // and all in the pipe at once
+    for (const int fili : {1, 2, 3}) {
+        Canali canali;
+        canali.giaScritto = ingresso;
+        Interlocutore programma({"MATRICI_FILI=" + std::to_string(fili)}, canali);
+        ASSERT_TRUE(programma.attendi("\t0\n" + MENU)) << fili << " threads";
+        EXPECT_EQ(programma.fili(), fili);
+        programma.rispondi("e\n");
+        EXPECT_EQ(programma.fine().stato, 0);
+    }
+}
+
 } // namespace
 #endif

@@ -1,6 +1,7 @@
 #include "processo.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -47,6 +48,12 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
         canali.entrataPresa ? socketpair(AF_UNIX, SOCK_STREAM, 0, entrata) == 0 : pipe(entrata) == 0;
     if (!entrataFatta || pipe(uscita) || (conErrori && pipe(errori)))
         throw std::runtime_error("pipe");
+    if (!canali.giaScritto.empty()) {
+        if (fcntl(entrata[1], F_SETPIPE_SZ, 1 << 20) < static_cast<int>(canali.giaScritto.size()) ||
+            write(entrata[1], canali.giaScritto.data(), canali.giaScritto.size()) !=
+                static_cast<ssize_t>(canali.giaScritto.size()))
+            throw std::runtime_error("input written beforehand");
+    }
     posix_spawn_file_actions_t azioni;
     posix_spawn_file_actions_init(&azioni);
     if (canali.entrataDa)
@@ -170,9 +177,9 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
     return esito;
 }
 
-Interlocutore::Interlocutore()
+Interlocutore::Interlocutore(std::vector<std::string> ambiente, Canali canali)
 {
-    const Tubi tubi = avvia({}, false);
+    const Tubi tubi = avvia(std::move(ambiente), false, 0, std::move(canali));
     pid_ = tubi.pid;
     entrata_ = tubi.entrata;
     uscita_ = tubi.uscita;
@@ -210,6 +217,17 @@ bool Interlocutore::attendi(const std::string& testo)
 void Interlocutore::rispondi(const std::string& testo)
 {
     (void)!write(entrata_, testo.data(), testo.size());
+}
+
+int Interlocutore::fili() const
+{
+    std::error_code errore;
+    int quanti = 0;
+    for (const auto& voce : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", errore)) {
+        (void)voce;
+        ++quanti;
+    }
+    return quanti;
 }
 
 Esito Interlocutore::fine()

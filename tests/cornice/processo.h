@@ -19,6 +19,7 @@ struct Canali {
     bool entrataPresa = false;       // standard input a socket, not a pipe
     std::string gruppo = {};         // a memory cgroup's folder the program runs in
     const char* poi = nullptr;       // a command run after it on the same streams
+    std::string giaScritto = {};     // in the input pipe (made 1 MiB) before the program starts
 };
 
 // `ambiente` replaces the environment; TERM is xterm unless it says otherwise.
@@ -30,7 +31,7 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente = {}
 // once its prompt has been read.
 class Interlocutore {
 public:
-    Interlocutore();
+    explicit Interlocutore(std::vector<std::string> ambiente = {}, Canali canali = {});
     ~Interlocutore();
     Interlocutore(const Interlocutore&) = delete;
     Interlocutore& operator=(const Interlocutore&) = delete;
@@ -40,6 +41,8 @@ public:
     void rispondi(const std::string& testo);
     // Closes standard input and collects the rest.
     Esito fine();
+    // How many threads the program has now.
+    int fili() const;
 
 private:
     int entrata_ = -1;
