@@ -67,6 +67,18 @@ const Vista viste[] = {
     {"vt100_lo_stesso", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "p\n"}, {RIGHE, "1234\033[D\033[D\033[D\033[D9"}},
      {RIGHE + "91234"}},
+    // Home, End, Delete and Ctrl-arrows as most terminals send them, which
+    // vt100's description does not list; a key the editor has no use for
+    // (Page Up, F5) inserts nothing.
+    {"vt100_inizio_e_fine_come_li_mandano_i_terminali", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+     {{"premi invio...", "p\n"}, {RIGHE, "12\033[1~9\033[4~3\033[H4\033[F5\033OH6\033OF7\033[7~8\033[8~0"}},
+     {RIGHE + "8649123570"}},
+    {"vt100_canc_e_una_parola_indietro", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+     {{"premi invio...", "p\n"}, {RIGHE, "1 23 456\033[1;5D\033[3~\033[1;5D9\033[1;5C\033[1;5C7"}},
+     {RIGHE + "1 923 567"}},
+    {"vt100_un_tasto_sconosciuto_non_scrive_nulla", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+     {{"premi invio...", "p\n"}, {RIGHE, "1\033[5~2\033[15~3\033[1;2P4"}},
+     {RIGHE + "1234"}},
     // A value refused: its message on a line of its own, then what is
     // still asked, where the next line is typed.
     {"decimale_per_una_dimensione", XTERM,

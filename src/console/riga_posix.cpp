@@ -14,6 +14,16 @@
 //   ESC [ n A           n lines up, to where a line being drawn again starts
 //   ESC [ J             clear to the end of the screen, below it
 //   ESC [ 6 n           where is the cursor? (after a resize)
+//
+// Keys the editor knows whatever the terminal's description says, as most
+// terminals send them (an old or wrong TERM is common over ssh and in
+// containers); any other escape sequence of a key is dropped whole:
+//   ESC [ A  B  C  D,  ESC O A  B  C  D         the arrows
+//   ESC [ H,  ESC O H,  ESC [ 1 ~,  ESC [ 7 ~    Home
+//   ESC [ F,  ESC O F,  ESC [ 4 ~,  ESC [ 8 ~    End
+//   ESC [ 3 ~                                   Delete
+//   ESC [ 2 ~                                   Insert (overwrite on and off)
+//   ESC [ 1 ; 5 C,  ESC [ 1 ; 5 D               Ctrl-→ and Ctrl-←: a word on, a word back
 #include "terminale.h"
 
 #include "../io/io.h"
@@ -33,6 +43,20 @@
 
 namespace {
 
+struct Tasto {
+    const char* sequenza; // as the terminal sends it
+    const char* comando;  // the editor's
+};
+constexpr Tasto tasti[] = {
+    {"\033[A", "ed-prev-history"}, {"\033[B", "ed-next-history"}, {"\033[C", "ed-next-char"},
+    {"\033[D", "ed-prev-char"},    {"\033OA", "ed-prev-history"}, {"\033OB", "ed-next-history"},
+    {"\033OC", "ed-next-char"},    {"\033OD", "ed-prev-char"},    {"\033[H", "ed-move-to-beg"},
+    {"\033OH", "ed-move-to-beg"},  {"\033[1~", "ed-move-to-beg"}, {"\033[7~", "ed-move-to-beg"},
+    {"\033[F", "ed-move-to-end"},  {"\033OF", "ed-move-to-end"},  {"\033[4~", "ed-move-to-end"},
+    {"\033[8~", "ed-move-to-end"}, {"\033[3~", "ed-delete-next-char"}, {"\033[2~", "em-toggle-overwrite"},
+    {"\033[1;5C", "em-next-word"}, {"\033[1;5D", "ed-prev-word"},
+};
+
 constexpr char sequenzaDoveCursore[] = "\033[6n";
 constexpr char segnoInvisibile = '\1'; // around what the prompt holds but does not show
 
@@ -47,6 +71,7 @@ volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
 bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
 int larghezza = 80;           // of the window the line was last drawn in
 volatile std::sig_atomic_t daRidisegnare = 0;
+std::string seguito; // the rest of a key's escape sequence, for the editor
 
 int larghezzaFinestra()
 {
@@ -159,8 +184,31 @@ wchar_t carattereUtf8(unsigned char primo)
 // The editor's source of characters: the keys, without the marks around a
 // paste, and the word that the line must be drawn again, acted on here, in
 // the program's own flow, never in a signal handler.
+// A key's escape sequence, its ESC taken: what the editor knows goes to it,
+// a byte at a time; any other sequence of a key (a function key, Page Up)
+// is dropped, so that none of it is inserted. Alt with a key (ESC and a
+// byte) goes to the editor too.
+bool tastoDaDare()
+{
+    std::string sequenza(1, '\033');
+    unsigned char byte = 0;
+    while (!sequenzaCompleta(sequenza) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
+        sequenza += static_cast<char>(byte);
+    const bool diTasto = sequenza.size() > 2 && (sequenza[1] == '[' || sequenza[1] == 'O');
+    if (diTasto && std::none_of(std::begin(tasti), std::end(tasti), [&](const Tasto& t) { return sequenza == t.sequenza; }))
+        return false;
+    seguito = sequenza.substr(1);
+    return true;
+}
+
 int leggiCarattere(EditLine*, wchar_t* carattere)
 {
+    if (!seguito.empty()) {
+        const auto byte = static_cast<unsigned char>(seguito.front());
+        seguito.erase(0, 1);
+        *carattere = utf8 ? carattereUtf8(byte) : static_cast<wchar_t>(byte);
+        return 1;
+    }
     for (;;) {
         unsigned char byte = 0;
         const Lettura esito = prossimoByte(byte, -1, true, false);
@@ -178,6 +226,8 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
         if (byte == 0x1B && marcaDiIncolla())
             continue;
         prossimoByte(byte, 0, false);
+        if (byte == 0x1B && !tastoDaDare())
+            continue;
         *carattere = utf8 ? carattereUtf8(byte) : static_cast<wchar_t>(byte);
         return 1;
     }
@@ -215,6 +265,8 @@ void preparaRiga()
     // the cursor, as in most line editors.
     el_set(editor, EL_BIND, "^I", "ed-insert", nullptr);
     el_set(editor, EL_BIND, "^W", "ed-delete-prev-word", nullptr);
+    for (const Tasto& tasto : tasti)
+        el_set(editor, EL_BIND, tasto.sequenza, tasto.comando, nullptr);
     // The mode the editor leaves between two lines, as the one it reads a
     // line in: keys typed meanwhile, or pasted, are not echoed by the
     // terminal, so that only the editor shows them, once, when it reads them.
