@@ -187,6 +187,31 @@ TEST(Schermo, UnaRigaLungaDopoUnRidimensionamento)
     chiudiConCtrlC(t);
 }
 
+// The same at a terminal that does not say where the cursor is, while keys
+// keep coming, one every 100 ms, as from a program that drives it: the
+// editor waits for the answer once, not again at every key, and takes them.
+TEST(Schermo, TastiCheContinuanoDopoUnRidimensionamentoSenzaRisposta)
+{
+    std::string valori;
+    for (int k = 0; k < 60; ++k)
+        valori += (k ? " " : "") + std::to_string(100 + k);
+    Terminale t(XTERM, "", 24, 100);
+    rispondi(t, "premi invio...", "t 1 60\n");
+    ASSERT_TRUE(t.attendi("Premi un tasto"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    rispondi(t, "valori separati da spazio.", valori);
+    ASSERT_TRUE(t.attendi("158 159"));
+    t.senzaRisposte();
+    t.ridimensiona(24, 60);
+    for (int k = 0; k < 15; ++k) {
+        t.digita("1");
+        (void)t.attendi("(nothing: only time passes)", 100);
+    }
+    EXPECT_TRUE(t.attendi("1111111111", 100)) << righeViste(t);
+    chiudiConCtrlC(t);
+}
+
 // Back from Ctrl-Z, after the shell's own line, the line being typed is
 // there again, the cursor after it, before any key; and it is still the
 // line typed.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -47,6 +48,8 @@ Lettura riempi(int millisecondi, bool svegliabile)
         ultimo -= primo;
         primo = 0;
     }
+    if (ultimo == sizeof letti)
+        return Lettura::scaduta; // full: no room to read into, which is no end of input
     for (;;) {
         pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
         const int pronti = ::poll(attese, svegliabile && sveglia[0] >= 0 ? 2 : 1, millisecondi);
@@ -159,7 +162,9 @@ bool inIncolla()
 
 bool posizioneCursore(int& riga, int& colonna)
 {
-    // Keys typed before the answer stay, in their order, for the reads.
+    // Keys typed before the answer stay, in their order, for the reads; the
+    // wait is one, however many of them come meanwhile.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaRisposta);
     for (;;) {
         for (std::size_t k = primo; k + 1 < ultimo; ++k) {
             if (letti[k] != 0x1B || letti[k + 1] != '[')
@@ -184,7 +189,9 @@ bool posizioneCursore(int& riga, int& colonna)
             ultimo -= q + 1 - k;
             return true;
         }
-        if (riempi(attesaRisposta, false) != Lettura::byte)
+        const auto resta =
+            std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now()).count();
+        if (resta <= 0 || riempi(static_cast<int>(resta), false) != Lettura::byte)
             return false;
     }
 }

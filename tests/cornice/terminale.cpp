@@ -162,7 +162,8 @@ void Terminale::leggi(int millisecondi)
         schermo_.append(blocco, static_cast<std::size_t>(letti));
         video_->scrivi(std::string_view(blocco, static_cast<std::size_t>(letti)));
         const std::string risposte = video_->risposte();
-        (void)!write(master_, risposte.data(), risposte.size());
+        if (risponde_)
+            (void)!write(master_, risposte.data(), risposte.size());
     }
 }
 

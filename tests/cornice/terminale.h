@@ -40,6 +40,8 @@ public:
     bool attendiRighe(const std::vector<std::string>& attese, int millisecondi = 5000);
     // The window takes a new size, as when a person drags its border.
     void ridimensiona(int righe, int colonne);
+    // From now on the terminal answers no question (where is the cursor?).
+    void senzaRisposte() { risponde_ = false; }
 
     termios modo() const;
     // The mode of the new terminal, before the program started.
@@ -72,4 +74,5 @@ private:
     std::unique_ptr<Emulatore> video_;
     std::size_t visto_ = 0;
     termios iniziale_{};
+    bool risponde_ = true;
 };
