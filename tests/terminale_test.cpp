@@ -205,6 +205,8 @@ TEST(Terminale, CtrlZRestituisceIlTerminaleFinoAlRitorno)
     t.continua();
     ASSERT_TRUE(t.attendi(COLORI));
     ASSERT_TRUE(t.attendiModoTasto(true));
+    // The pause is said again, below the shell's line.
+    EXPECT_TRUE(t.attendiRighe({"matrici", PAUSA.substr(0, PAUSA.size() - 1)})) << t.schermo().substr(finora);
     t.digita("k");
     ASSERT_TRUE(t.attendi("Caricamento dei valori"));
     t.digita("2 2\n");

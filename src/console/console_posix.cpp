@@ -57,6 +57,7 @@ termios modoOriginale;
 termios modoTasto;
 termios modoRiga;
 termios modoSospeso; // the mode a stop interrupted, given back when it goes on
+volatile std::sig_atomic_t inPausa = 0; // its line is shown again after a stop
 
 // Only async-signal-safe calls: it runs in the signal handlers too.
 void ripristinaTerminale()
@@ -110,6 +111,10 @@ void allaSospensione(int)
         scriviSubito(sequenzaIncollaSi);
     if (modoCambiato)
         ::tcsetattr(0, TCSANOW, &modoSospeso);
+    // The shell has written its own lines meanwhile: what is awaited is
+    // said again below them.
+    if (inPausa)
+        scriviSubito(invitoPausa);
     if (decise.editor)
         ridisegnaRiga();
     errno = errnoSalvato;
@@ -265,7 +270,9 @@ void pausa()
 {
     scrivi(invitoPausa);
     svuotaUscita();
+    inPausa = decise.tastiera && decise.sequenze;
     leggiTasto();
+    inPausa = 0;
     scrivi("\n");
 }
 
