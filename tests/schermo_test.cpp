@@ -85,6 +85,17 @@ const Vista viste[] = {
      {{"premi invio...", "p\n"}, {RIGHE, "2.5\n"}},
      {" Inserisci il numero di colonne : =", "matrici: valore scartato \".5\": serve un numero intero, 0 o maggiore.",
       " Inserisci il numero di colonne : ="}},
+    // Without the editor (TERM=dumb, as in Emacs' shell buffers) the same:
+    // the terminal's own line input, and the question asked again.
+    {"dumb_decimale_per_una_dimensione", {"TERM=dumb", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+     {{"premi invio...", "p\n"}, {RIGHE, "2.5\n"}},
+     {" Inserisci il numero di colonne : =", "matrici: valore scartato \".5\": serve un numero intero, 0 o maggiore.",
+      " Inserisci il numero di colonne : ="}},
+    {"dumb_due_parole_una_dopo_l_altra", {"TERM=dumb", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+     {{"premi invio...", "s\n"}, {RIGHE, "abc def\n"}},
+     {RIGHE + "abc def", "matrici: valore scartato \"abc\": serve un numero intero, 0 o maggiore.",
+      " Inserisci il numero di righe : =",
+      "matrici: valore scartato \"def\": serve un numero intero, 0 o maggiore.", " Inserisci il numero di righe : ="}},
     {"due_parole_una_dopo_l_altra", XTERM,
      {{"premi invio...", "s\n"}, {RIGHE, "abc def\n"}},
      {RIGHE + "abc def", "matrici: valore scartato \"abc\": serve un numero intero, 0 o maggiore.",

@@ -151,7 +151,7 @@ Capacita decidi(termios& modo)
     capacita.colori = capacita.sequenze && !(noColor && *noColor) && coloriDelTerminale(term) >= 8;
     capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
     capacita.editor = capacita.tastiera && capacita.sequenze;
-    capacita.errori = capacita.editor && ::isatty(2);
+    capacita.errori = capacita.tastiera && ::isatty(1) && ::isatty(2);
     capacita.avanzamento = ::isatty(2) && term && *term && std::strcmp(term, "dumb") != 0;
     return capacita;
 }
@@ -239,6 +239,7 @@ void preparaConsole()
         leggiDa(leggiTerminale);
     }
     erroriSulloSchermo(decise.errori);
+    invitoRipetutoDalProgramma(decise.tastiera && !decise.editor && ::isatty(2));
     preparaAvanzamento(decise.avanzamento, decise.avanzamento && !decise.tastiera, decise.avanzamento && ::isatty(1));
     if (decise.sequenze || decise.tastiera || decise.avanzamento) {
         std::atexit(allUscita);

@@ -116,6 +116,8 @@ long leggiTerminale(char* dove, std::size_t spazio)
         const auto n = ::read(0, dove, spazio);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n > 0)
+            nuovaRiga(); // the terminal's lines come with their Enter
         return n;
     }
 }

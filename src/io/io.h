@@ -63,6 +63,10 @@ void ripetiInvito();
 // Standard error shows on the same screen as standard output: a message
 // then starts a line of its own.
 void erroriSulloSchermo(bool sullo);
+// No line editor asks again for a value after a message (the terminal's
+// own line input): ripetiInvito writes the question again itself, on
+// standard error, so that standard output stays as it is.
+void invitoRipetutoDalProgramma(bool ripetuto);
 
 // A system error in the user's words, with its errno name.
 std::string motivo(int errore);

@@ -39,6 +39,7 @@ std::size_t lunghezzaPrima = 0; // of the line before the last Enter
 bool visibile = true;
 bool eco = false;
 bool condiviso = false; // standard error shows on the same screen
+bool invitoRipetuto = false; // ripetiInvito writes the question again
 
 void ricordaRiga(const char* dati, std::size_t quanti)
 {
@@ -143,12 +144,19 @@ void nuovaRiga()
 void ripetiInvito()
 {
     lunghezzaRiga = lunghezzaPrima;
-    visibile = false;
+    visibile = invitoRipetuto;
+    if (invitoRipetuto)
+        (void)!::write(2, rigaSchermo, static_cast<unsigned>(lunghezzaRiga));
 }
 
 void erroriSulloSchermo(bool sullo)
 {
     condiviso = sullo;
+}
+
+void invitoRipetutoDalProgramma(bool ripetuto)
+{
+    invitoRipetuto = ripetuto;
 }
 
 void scrivi(std::string_view testo)
