@@ -241,6 +241,21 @@ TEST(Schermo, DopoCtrlZLaRigaTornaSubito)
     chiudiConCtrlC(t);
 }
 
+// Pasted at a pause where the terminal marks no paste (or a multiplexer
+// passes it on unmarked): more than one key at once is a paste, which the
+// pause takes nothing of, so the values are all there.
+TEST(Schermo, UnaIncollaturaSenzaSegniAllaPausa)
+{
+    Terminale t(XTERM);
+    rispondi(t, "premi invio...", "y 1 2 2\n");
+    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("1 2\n");
+    ASSERT_TRUE(t.attendi("Prodotto della matrice con il numero scalare 2 : \r\n\r\n\t 2\t 4\r\n"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    chiudiConCtrlC(t);
+}
+
 // A whole session pasted at the menu: the pause it meets is no key, and
 // takes none of it; the wait after the result, once the paste is over,
 // waits for a real key.

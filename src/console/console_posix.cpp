@@ -174,6 +174,9 @@ void leggiTasto()
             break;
         if (primo == 0x1B && marcaDiIncolla())
             continue;
+        // Text pasted where the terminal marks no paste is no key either.
+        if (piuDiUnTasto())
+            break;
         prossimoByte(primo, 0, false);
         // The rest of a key that sends several bytes, so that none of them
         // is left for a later read; Escape alone if nothing follows at once.

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -160,6 +161,26 @@ bool marcaDiIncolla()
 bool inIncolla()
 {
     return incollando;
+}
+
+bool piuDiUnTasto()
+{
+    // What is there now, without waiting for more.
+    auto presenti = [](std::size_t quanti) {
+        while (ultimo - primo < quanti && riempi(0, false) == Lettura::byte) {
+        }
+        return ultimo - primo >= quanti;
+    };
+    if (!presenti(1))
+        return false;
+    std::size_t tasto = static_cast<std::size_t>(byteUtf8(letti[primo]));
+    if (letti[primo] == 0x1B) {
+        std::string sequenza(1, '\033');
+        while (!sequenzaCompleta(sequenza) && presenti(sequenza.size() + 1))
+            sequenza += static_cast<char>(letti[primo + sequenza.size()]);
+        tasto = sequenza.size();
+    }
+    return presenti(tasto + 1);
 }
 
 bool posizioneCursore(int& riga, int& colonna)

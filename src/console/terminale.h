@@ -37,6 +37,9 @@ Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bo
 bool marcaDiIncolla();
 // Between a paste's start and its end.
 bool inIncolla();
+// More than one key's bytes (one character, or one escape sequence) have
+// come at once: a paste without its marks. None of them is taken.
+bool piuDiUnTasto();
 // The terminal's answer to where the cursor is (asked with ESC [ 6 n), taken
 // out of what is typed; false if none comes.
 bool posizioneCursore(int& riga, int& colonna);
