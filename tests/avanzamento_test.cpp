@@ -87,22 +87,23 @@ TEST(Avanzamento, UnProdottoLungo)
     std::remove(uscita.c_str());
 }
 
-// Values that take over a second to come through a pipe: how many are read;
-// and, where the input ends before the matrix does, the line gives way to
-// the message that says so.
+// Values that take over a second to come through a pipe, for each matrix
+// of a sum: which matrix, how many of its values are read; and, where the
+// input ends before the matrix does, the line gives way to the message that
+// says so.
 TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
 {
-    constexpr int valori = 20000, pezzi = 20;
+    constexpr int valori = 21000, pezzi = 30; // two matrices of 10500 values, 1.5 s each
     for (const bool tutti : {true, false}) {
         const std::string tubo = nomeTemporaneo("tubo"), uscita = nomeTemporaneo("uscita");
         ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
-        std::string scritto = "t 1 " + std::to_string(valori) + "\n";
+        std::string scritto = "s 1 " + std::to_string(valori / 2) + "\n";
         // The program first, on a process of one thread, then who feeds it.
         Terminale t(XTERM, uscita, 24, 80, tubo);
         std::thread scrittore([&] {
             const int fd = open(tubo.c_str(), O_WRONLY);
             (void)!write(fd, scritto.data(), scritto.size());
-            for (int pezzo = 0; pezzo < (tutti ? pezzi : pezzi - 1); ++pezzo) {
+            for (int pezzo = 0; pezzo < (tutti ? pezzi : pezzi / 2 - 1); ++pezzo) {
                 std::string testo;
                 for (int k = 0; k < valori / pezzi; ++k)
                     testo += "7 ";
@@ -120,8 +121,9 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
         scrittore.join();
         ASSERT_TRUE(WIFEXITED(stato));
         EXPECT_EQ(WEXITSTATUS(stato), tutti ? 0 : 1);
-        EXPECT_NE(t.schermo().find("\rmatrici: lettura al "), std::string::npos) << t.schermo();
-        EXPECT_NE(t.schermo().find(" valori di 20000)"), std::string::npos) << t.schermo();
+        EXPECT_NE(t.schermo().find("\rmatrici: lettura di A al "), std::string::npos) << t.schermo();
+        EXPECT_EQ(t.schermo().find("\rmatrici: lettura di B al ") != std::string::npos, tutti) << t.schermo();
+        EXPECT_NE(t.schermo().find(" valori di 10500)"), std::string::npos) << t.schermo();
         if (tutti)
             nienteSulloSchermo(t);
         else

@@ -4,13 +4,17 @@
 #include "../lavoro/lavoro.h"
 
 #include <cstdint>
+#include <string>
 
 // The tab before every value and the carriage return after it keep the typed
 // rows in one column on the screen.
-void caricaMatrice(float* matrice, int righeM, int colonneM)
+void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome)
 {
     constexpr unsigned ogni = 4096; // values between two words of how far the reading is
-    iniziaAvanzamento(Lavoro::lettura, "lettura", "valori",
+    // (Kept until the word is over: the line is drawn from it.)
+    static std::string cosa;
+    cosa = nome ? std::string("lettura di ") + nome : "lettura della matrice";
+    iniziaAvanzamento(Lavoro::lettura, cosa.c_str(), "valori",
                       static_cast<std::uint64_t>(righeM) * static_cast<std::uint64_t>(colonneM));
     const std::size_t tutti = static_cast<std::size_t>(righeM) * static_cast<std::size_t>(colonneM);
     unsigned letti = 0;

@@ -46,8 +46,10 @@ struct Richiesta {
 };
 bool acquisisci(std::initializer_list<Richiesta> richieste);
 
-// Reads every element of the matrix, row by row, each with its echo.
-void caricaMatrice(float* matrice, int righeM, int colonneM);
+// Reads every element of the matrix, row by row, each with its echo. The
+// word of how far the reading is names it: "lettura di A" (`nome` "A"), or
+// "lettura della matrice" without a name.
+void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome = nullptr);
 
 // The dimensions of an operation's one matrix, read into righe and colonne,
 // and the screen where its elements are typed in.

@@ -47,10 +47,10 @@ void prodotto()
     pulisciSchermo();
     scrivi("\n\tCaricamento dei valori nella matrice A  ", righe, " X ", colonne, "\n\n");
     scrivi("\n     per ogni riga inserire ", colonne, " valori separati da spazio.\n\n");
-    caricaMatrice(a.get(), righe, colonne);
+    caricaMatrice(a.get(), righe, colonne, "A");
     scrivi("\n\n\t Caricamento dei dati nella matrice B  ", righeB, " X ", colonneB, "\n\n");
     scrivi("\n     per ogni riga inserire ", colonneB, " valori separati da spazio.\n\n");
-    caricaMatrice(b.get(), righeB, colonneB);
+    caricaMatrice(b.get(), righeB, colonneB, "B");
 
     scrivi("\n\n\tRisultato del prodotto tra le matrici A e B : dimensione ", righe, " X ", colonneB,
            "\n\n");

@@ -24,9 +24,9 @@ void somma()
     scrivi("\n\tDimensione matrici = ", righe, " X ", colonne);
     scrivi("\n\n per ogni riga inserire ", colonne, " valori separati da spazio.\n\n");
     scrivi("\n\tCaricamento dei valori nella matrice A : \n\n");
-    caricaMatrice(a.get(), righe, colonne);
+    caricaMatrice(a.get(), righe, colonne, "A");
     scrivi("\n\n\t Caricamento dei dati nella matrice B : \n\n");
-    caricaMatrice(b.get(), righe, colonne);
+    caricaMatrice(b.get(), righe, colonne, "B");
 
     scrivi("\n\n\t Risultato della somma delle matrici :\n\n");
     for (i = 0; i < righe; ++i) {
