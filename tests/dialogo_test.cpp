@@ -315,7 +315,6 @@ TEST(Dialogo, DaUnFileComeDaUnTubo)
 {
     constexpr int n = 300;
     for (const bool misto : {false, true}) {
-        // (Of "2.5.1", today, 2.5 and .1 are taken without a word.)
         for (const char* sporco : {"", "x", "1,5", "3e", "1e39", "2.5.1"}) {
             std::string ingresso = "s " + std::to_string(n) + " " + std::to_string(n) + "\n";
             for (int k = 0; k < 2 * n * n; ++k) {
@@ -330,7 +329,7 @@ TEST(Dialogo, DaUnFileComeDaUnTubo)
             Canali daPresa;
             daPresa.entrataPresa = true;
             const Esito unoAllaVolta = esegui(ingresso, {}, 0, daPresa);
-            EXPECT_EQ(unoAllaVolta.errori.empty(), !*sporco || std::string(sporco) == "2.5.1");
+            EXPECT_EQ(unoAllaVolta.errori.empty(), !*sporco);
             EXPECT_EQ(unoAllaVolta.stato, 0);
             EXPECT_NE(unoAllaVolta.uscita.find("Risultato della somma delle matrici"), std::string::npos);
             for (const char* fili : {"MATRICI_FILI=1", "MATRICI_FILI=2", "MATRICI_FILI=3"}) {
@@ -372,7 +371,12 @@ TEST(Dialogo, UnaMatriceLungaSuTantiFiliQuantiDetti)
         canali.giaScritto = ingresso;
         Interlocutore programma({"MATRICI_FILI=" + std::to_string(fili)}, canali);
         ASSERT_TRUE(programma.attendi("\t0\n" + MENU)) << fili << " threads";
+        // (ThreadSanitizer adds a thread of its own to a program that starts one.)
+#ifdef __SANITIZE_THREAD__
+        EXPECT_EQ(programma.fili(), fili > 1 ? fili + 1 : 1);
+#else
         EXPECT_EQ(programma.fili(), fili);
+#endif
         programma.rispondi("e\n");
         EXPECT_EQ(programma.fine().stato, 0);
     }

@@ -27,11 +27,19 @@ std::string scartato(const std::string& token, const std::string& motivo)
     return "matrici: valore scartato \"" + token + "\": " + motivo + ".\n";
 }
 
-// The word, at once, about a decimal comma.
-std::string conVirgola(const std::string& token, const std::string& preso, const std::string& proposta)
+// The word, at once, about a number taken from the front of a longer token.
+std::string preso(const std::string& token, const std::string& numero, const std::string& perche)
 {
-    return "matrici: in \"" + token + "\" e' stato preso " + preso + ": per i decimali usa il punto, per esempio " +
-           proposta + ".\n";
+    return "matrici: in \"" + token + "\" e' stato preso " + numero + ": " + perche + ".\n";
+}
+const std::string INTERA = "il numero di righe o di colonne e' un numero intero";
+const std::string UN_PUNTO = "un numero ha un punto solo";
+const std::string ALTRO = "quello che segue e' letto come un altro valore";
+
+// The same about a decimal comma.
+std::string conVirgola(const std::string& token, const std::string& numero, const std::string& proposta)
+{
+    return preso(token, numero, "per i decimali usa il punto, per esempio " + proposta);
 }
 
 // A session with rejected tokens, and its twin without them: the standard
@@ -57,17 +65,26 @@ const Rifiuto rifiuti[] = {
     {"virgola_in_un_valore_negativo", "t 1 2 -10,25 3 e", "t 1 2 -10 3 e",
      conVirgola("-10,25", "-10", "-10.25") + scartato(",25", NUMERO + VIRGOLA)},
     // No decimal comma: after a point or an exponent, or with no digit after it.
-    {"virgola_dopo_un_decimale", "t 1 2 1.5,5 3 e", "t 1 2 1.5 3 e", scartato(",5", NUMERO + VIRGOLA)},
-    {"virgola_senza_cifre_dopo", "t 1 2 7, 3 e", "t 1 2 7 3 e", scartato(",", NUMERO + VIRGOLA)},
-    {"virgola_in_una_dimensione", "t 1,5 1 4 e", "t 1 1 4 e", scartato(",5", INTERO + VIRGOLA)},
-    {"decimale_per_dimensione", "t 2.5 1 1 4 e", "t 2 1 1 4 e", scartato(".5", INTERO)},
+    {"virgola_dopo_un_decimale", "t 1 2 1.5,5 3 e", "t 1 2 1.5 3 e",
+     preso("1.5,5", "1.5", ALTRO) + scartato(",5", NUMERO + VIRGOLA)},
+    {"virgola_senza_cifre_dopo", "t 1 2 7, 3 e", "t 1 2 7 3 e", preso("7,", "7", ALTRO) + scartato(",", NUMERO + VIRGOLA)},
+    {"virgola_in_una_dimensione", "t 1,5 1 4 e", "t 1 1 4 e",
+     preso("1,5", "1", INTERA) + scartato(",5", INTERO + VIRGOLA)},
+    {"decimale_per_dimensione", "t 2.5 1 1 4 e", "t 2 1 1 4 e", preso("2.5", "2", INTERA) + scartato(".5", INTERO)},
+    // A number taken from the front of a token is said at once; the rest
+    // is what the next read meets.
+    {"lettere_dopo_una_dimensione", "t 3x 1 1 2 3 e", "t 3 1 1 2 3 e",
+     preso("3x", "3", INTERA) + scartato("x", INTERO)},
+    {"esponente_per_dimensione", "t 1e3 1 4 e", "t 1 1 4 e", preso("1e3", "1", INTERA) + scartato("e3", INTERO)},
+    {"due_punti_in_un_valore", "t 1 2 1.5.25 e", "t 1 2 1.5 .25 e", preso("1.5.25", "1.5", UN_PUNTO)},
+    {"un_meno_in_mezzo", "t 1 2 2-3 e", "t 1 2 2 -3 e", preso("2-3", "2", ALTRO)},
     {"segno_solo_e_poi_il_numero", "t 1 1 - 4 e", "t 1 1 4 e", scartato("-", NUMERO)},
     {"segno_staccato_in_una_dimensione", "t + 1 1 4 e", "t 1 1 4 e", scartato("+", INTERO)},
     {"punto_solo", "t 1 1 . 4 e", "t 1 1 4 e", scartato(".", NUMERO)},
     {"due_segni", "t 1 1 +-4 4 e", "t 1 1 4 e", scartato("+-4", NUMERO)},
     {"niente_inf_ne_nan", "t 1 1 inf nan 4 e", "t 1 1 4 e",
      scartato("inf", NUMERO) + scartato("nan", NUMERO)},
-    {"niente_esadecimali", "t 1 2 0x1p3 4 e", "t 1 2 0 4 e", scartato("x1p3", NUMERO)},
+    {"niente_esadecimali", "t 1 2 0x1p3 4 e", "t 1 2 0 4 e", preso("0x1p3", "0", ALTRO) + scartato("x1p3", NUMERO)},
     {"esponente_senza_cifre", "t 1 1 1e 4 e", "t 1 1 4 e", scartato("1e", ESPONENTE)},
     {"esponente_maiuscolo_senza_cifre", "t 1 1 2.5E 4 e", "t 1 1 4 e", scartato("2.5E", ESPONENTE)},
     {"esponente_con_segno_senza_cifre", "t 1 2 3e+ 4 -4e- 5 e", "t 1 2 4 5 e",

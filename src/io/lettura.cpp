@@ -168,31 +168,41 @@ void rifiuta(const char* motivo)
     segnala(riga);
 }
 
-// "1,5": the number is 1, and the comma is left for the next read, as the
-// classic conventions have it; but whoever wrote it meant a decimal, and is
-// told so before the value is used. `numero` is the text just taken, and a
-// comma follows it.
-void avvisaVirgola(std::string_view numero)
+// "2.5" as a dimension, "1.5.5" or "1,5" as a value: the number is the
+// longest prefix, and the rest is left for the next read, as the classic
+// conventions have it; but whoever wrote it meant one number, and is told
+// so at once, before the value is used. `preso` is the text just taken.
+void avvisaPreso(std::string_view preso, bool dimensione)
 {
-    // Digits alone, with their sign: what comes before a decimal comma.
-    if (numero.find_first_not_of("+-0123456789") != std::string_view::npos)
+    std::string testo(preso); // (a read may move the buffer)
+    if (inizio == occupati && !riempi())
         return;
-    std::string testo(numero);
-    if (inizio + 1 == occupati && !riempi())
+    if (spazio(ingresso[inizio]))
         return;
-    if (inizio + 1 == occupati || !cifra(ingresso[inizio + 1]))
-        return;
+    const std::size_t resto = inizio;
     for (std::size_t k = inizio; k < occupati && !spazio(ingresso[k]); ++k)
         testo += ingresso[k];
+    // A decimal comma: digits alone, with their sign, a comma and a digit.
+    const bool soloCifre = preso.find_first_not_of("+-0123456789") == std::string_view::npos;
+    const bool virgola = ingresso[resto] == ',' && testo.size() > preso.size() + 1 && cifra(testo[preso.size() + 1]);
+    std::string perche;
+    if (dimensione) {
+        perche = "il numero di righe o di colonne e' un numero intero";
+    } else if (virgola && soloCifre) {
+        std::string proposta = testo.substr(0, preso.size()) + "." + testo.substr(preso.size() + 1);
+        perche = "per i decimali usa il punto, per esempio " + proposta.substr(0, proposta.find(','));
+    } else if (ingresso[resto] == '.') {
+        perche = "un numero ha un punto solo";
+    } else {
+        perche = "quello che segue e' letto come un altro valore";
+    }
     std::string riga = "in \"";
     std::size_t citati = 0;
     bool tagliato = false;
     for (const char c : testo)
         cita(riga, static_cast<unsigned char>(c), citati, tagliato);
-    std::string proposta = testo.substr(0, numero.size()) + "." + testo.substr(numero.size() + 1);
-    proposta = proposta.substr(0, proposta.find(','));
     riga += tagliato ? "...\"" : "\"";
-    riga += " e' stato preso " + std::string(numero) + ": per i decimali usa il punto, per esempio " + proposta + ".";
+    riga += " e' stato preso " + std::string(preso) + ": " + perche + ".";
     segnala(riga);
 }
 
@@ -344,10 +354,11 @@ void leggiDimensione(int& dimensione)
 {
     // Lambdas, not function pointers, so that the scan and the conversion
     // are inlined into the loop of the read.
-    leggiValore(
+    const std::size_t preso = leggiValore(
         dimensione, [](const char* p, const char* q) { return prefissoIntero(p, q); },
         "serve un numero intero, 0 o maggiore",
         [](const Prefisso& trovato, const char* p, int& valore) { return convertiDimensione(trovato, p, valore); });
+    avvisaPreso(std::string_view(ingresso + inizio - preso, preso), true);
 }
 
 void leggiDecimale(float& numero)
@@ -360,6 +371,5 @@ void leggiDecimale(float& numero)
         numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
         "serve un numero, per esempio 3, -2.5 o 1e-3",
         [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); });
-    if (inizio < occupati && ingresso[inizio] == ',') [[unlikely]]
-        avvisaVirgola(std::string_view(ingresso + inizio - preso, preso));
+    avvisaPreso(std::string_view(ingresso + inizio - preso, preso), false);
 }
