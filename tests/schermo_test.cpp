@@ -198,6 +198,35 @@ TEST(Schermo, UnaRigaLungaDopoUnRidimensionamento)
     chiudiConCtrlC(t);
 }
 
+// Narrower twice, at a terminal that does not wrap lines again (as this
+// emulator, and xterm): the first time the terminal says where the cursor
+// is; the second time the cursor's column would be the same had it wrapped
+// them, and what it showed the first time decides. Nothing above the line is
+// wiped, and the line stands once, wrapped at the new width.
+TEST(Schermo, DueVoltePiuStrettaSenzaRiflusso)
+{
+    std::string cifre;
+    for (int k = 0; k < 142; ++k)
+        cifre += static_cast<char>('0' + k % 10);
+    Terminale t(XTERM, "", 24, 100);
+    rispondi(t, "premi invio...", "t 1 37\n");
+    ASSERT_TRUE(t.attendi("Premi un tasto"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    rispondi(t, "valori separati da spazio.", cifre);
+    const std::string riga = "         " + cifre; // 151 columns
+    ASSERT_TRUE(t.attendiRighe({riga.substr(0, 100), riga.substr(100)})) << righeViste(t);
+    for (const int larghezza : {75, 50}) {
+        t.ridimensiona(24, larghezza);
+        std::vector<std::string> attese = {
+            std::string(" per ogni riga inserire 37 valori separati da spazio.").substr(0, static_cast<std::size_t>(larghezza)), ""};
+        for (std::size_t k = 0; k < riga.size(); k += static_cast<std::size_t>(larghezza))
+            attese.push_back(riga.substr(k, static_cast<std::size_t>(larghezza)));
+        EXPECT_TRUE(t.attendiRighe(attese)) << larghezza << " columns:\n" << righeViste(t);
+    }
+    chiudiConCtrlC(t);
+}
+
 // The same at a terminal that does not say where the cursor is, while keys
 // keep coming, one every 100 ms, as from a program that drives it: the
 // editor waits for the answer once, not again at every key, and takes them.

@@ -70,6 +70,7 @@ std::size_t dati = 0;         // how much of it the reader has taken
 volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
 bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
 int larghezza = 80;           // of the window the line was last drawn in
+int riflette = -1;            // the terminal wraps lines again for a new width: 1, 0, or not yet seen
 volatile std::sig_atomic_t daRidisegnare = 0;
 std::string seguito; // the rest of a key's escape sequence, for the editor
 
@@ -134,18 +135,23 @@ char* dammiInvito(EditLine*)
 // (most do) has moved the cursor with its text; one that does not has left
 // it on its row. Where the two differ, the terminal tells which it did by
 // saying where the cursor is now.
+// Where the cursor's column is the same either way, what the terminal
+// showed at an earlier resize decides, or else what most terminals do.
 std::size_t righeSopra(std::size_t cursore, std::size_t nuova)
 {
     const auto vecchia = static_cast<std::size_t>(larghezza);
-    const std::size_t senzaRiflusso = std::min(cursore % vecchia, nuova - 1);
-    if (nuova == vecchia || cursore / nuova == cursore / vecchia || senzaRiflusso == cursore % nuova)
+    if (nuova == vecchia || cursore / nuova == cursore / vecchia)
         return cursore / vecchia;
+    const std::size_t senzaRiflusso = std::min(cursore % vecchia, nuova - 1);
+    if (senzaRiflusso == cursore % nuova)
+        return riflette != 0 ? cursore / nuova : cursore / vecchia;
     std::fflush(stdout);
     scriviSubito(sequenzaDoveCursore);
     int riga = 0, colonna = 0;
-    if (posizioneCursore(riga, colonna) && static_cast<std::size_t>(colonna - 1) == cursore % nuova)
-        return cursore / nuova;
-    return cursore / vecchia;
+    if (!posizioneCursore(riga, colonna))
+        return cursore / vecchia;
+    riflette = static_cast<std::size_t>(colonna - 1) == cursore % nuova;
+    return riflette ? cursore / nuova : cursore / vecchia;
 }
 
 // Back to the start of the line as it was drawn; the rest of the screen
