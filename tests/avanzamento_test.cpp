@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
-#include <sched.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -42,12 +41,12 @@ void nienteSulloSchermo(const Terminale& t)
         EXPECT_EQ(riga, "");
 }
 
-// On one core, a product of 2500 x 2500 takes this machine well over a
-// second (a machine of AVX-512 about 1.5 s); its values are zeros, the
-// shortest text there is.
+// The line shows at once (MATRICI_AVANZAMENTO=0, where it waits a second
+// by default), so a short product is enough, on one thread so that it is
+// not over too soon; its values are zeros, the shortest text there is.
 TEST(Avanzamento, UnProdottoLungo)
 {
-    constexpr int n = 2500;
+    constexpr int n = 640;
     const std::string ingresso = nomeTemporaneo("prodotto"), uscita = nomeTemporaneo("uscita");
     {
         std::ofstream file(ingresso, std::ios::binary);
@@ -60,22 +59,15 @@ TEST(Avanzamento, UnProdottoLungo)
             file << riga;
         file << "e\n";
     }
-    cpu_set_t tutti, uno;
-    sched_getaffinity(0, sizeof tutti, &tutti);
-    CPU_ZERO(&uno);
-    for (int k = 0; k < CPU_SETSIZE; ++k)
-        if (CPU_ISSET(k, &tutti)) {
-            CPU_SET(k, &uno);
-            break;
-        }
-    sched_setaffinity(0, sizeof uno, &uno);
-    Terminale t(XTERM, uscita, 24, 80, ingresso);
-    sched_setaffinity(0, sizeof tutti, &tutti);
-    const int stato = t.attendiFine(120000);
+    std::vector<std::string> ambiente = XTERM;
+    ambiente.push_back("MATRICI_AVANZAMENTO=0");
+    ambiente.push_back("MATRICI_FILI=1");
+    Terminale t(ambiente, uscita, 24, 80, ingresso);
+    const int stato = t.attendiFine(60000);
     ASSERT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 0);
     EXPECT_NE(t.schermo().find("\rmatrici: prodotto al "), std::string::npos) << t.schermo();
-    EXPECT_NE(t.schermo().find(" righe di 2500), manca"), std::string::npos) << t.schermo();
+    EXPECT_NE(t.schermo().find(" righe di 640), manca"), std::string::npos) << t.schermo();
     nienteSulloSchermo(t);
 
     Canali daFile;
@@ -87,19 +79,21 @@ TEST(Avanzamento, UnProdottoLungo)
     std::remove(uscita.c_str());
 }
 
-// Values that take over a second to come through a pipe, for each matrix
-// of a sum: which matrix, how many of its values are read; and, where the
-// input ends before the matrix does, the line gives way to the message that
-// says so.
+// Values that come slowly through a pipe, for each matrix of a sum, the line
+// shown at once: which matrix, how many of its values are read; and, where
+// the input ends before the matrix does, the line gives way to the message
+// that says so.
 TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
 {
-    constexpr int valori = 21000, pezzi = 30; // two matrices of 10500 values, 1.5 s each
+    constexpr int valori = 6000, pezzi = 12; // two matrices of 3000 values, 0.3 s each
     for (const bool tutti : {true, false}) {
         const std::string tubo = nomeTemporaneo("tubo"), uscita = nomeTemporaneo("uscita");
         ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
         std::string scritto = "s 1 " + std::to_string(valori / 2) + "\n";
         // The program first, on a process of one thread, then who feeds it.
-        Terminale t(XTERM, uscita, 24, 80, tubo);
+        std::vector<std::string> ambiente = XTERM;
+        ambiente.push_back("MATRICI_AVANZAMENTO=0");
+        Terminale t(ambiente, uscita, 24, 80, tubo);
         std::thread scrittore([&] {
             const int fd = open(tubo.c_str(), O_WRONLY);
             (void)!write(fd, scritto.data(), scritto.size());
@@ -109,7 +103,7 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
                     testo += "7 ";
                 (void)!write(fd, testo.data(), testo.size());
                 scritto += testo;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             if (tutti) {
                 (void)!write(fd, "\ne\n", 3);
@@ -123,7 +117,7 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
         EXPECT_EQ(WEXITSTATUS(stato), tutti ? 0 : 1);
         EXPECT_NE(t.schermo().find("\rmatrici: lettura di A al "), std::string::npos) << t.schermo();
         EXPECT_EQ(t.schermo().find("\rmatrici: lettura di B al ") != std::string::npos, tutti) << t.schermo();
-        EXPECT_NE(t.schermo().find(" valori di 10500)"), std::string::npos) << t.schermo();
+        EXPECT_NE(t.schermo().find(" valori di 3000)"), std::string::npos) << t.schermo();
         if (tutti)
             nienteSulloSchermo(t);
         else

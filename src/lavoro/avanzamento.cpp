@@ -19,7 +19,7 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
-constexpr auto primaDiDirlo = std::chrono::seconds(1);
+auto primaDiDirlo = std::chrono::milliseconds(1000);
 constexpr auto ognuno = std::chrono::milliseconds(250);
 
 bool mostraCalcolo = false;
@@ -99,6 +99,7 @@ void preparaAvanzamento(bool calcolo, bool lettura, bool stessoSchermo)
     mostraCalcolo = calcolo;
     mostraLettura = lettura;
     condiviso = stessoSchermo;
+    primaDiDirlo = std::chrono::milliseconds(numeroDallAmbiente("MATRICI_AVANZAMENTO", 0, 60000, 1000));
 }
 
 void iniziaAvanzamento(Lavoro lavoro, const char* cosa, const char* unita, std::uint64_t totale)

@@ -23,13 +23,8 @@ namespace {
 
 unsigned contaNuclei()
 {
-    if (const char* scelti = std::getenv("MATRICI_FILI")) {
-        unsigned quanti = 0;
-        const char* fine = scelti + std::strlen(scelti);
-        const auto letto = std::from_chars(scelti, fine, quanti);
-        if (letto.ec == std::errc{} && letto.ptr == fine && quanti >= 1 && quanti <= 64)
-            return quanti;
-    }
+    if (const unsigned scelti = numeroDallAmbiente("MATRICI_FILI", 1, 64, 0))
+        return scelti;
 #ifdef _WIN32
     DWORD_PTR processo = 0, sistema = 0;
     if (GetProcessAffinityMask(GetCurrentProcess(), &processo, &sistema) && processo)
@@ -120,6 +115,18 @@ void assumi(Squadra& s, unsigned quanti)
 }
 
 } // namespace
+
+unsigned numeroDallAmbiente(const char* nome, unsigned minimo, unsigned massimo, unsigned altrimenti)
+{
+    const char* testo = std::getenv(nome);
+    if (!testo)
+        return altrimenti;
+    unsigned numero = 0;
+    const char* fine = testo + std::strlen(testo);
+    const auto letto = std::from_chars(testo, fine, numero);
+    return letto.ec == std::errc{} && letto.ptr == fine && *testo && numero >= minimo && numero <= massimo ? numero
+                                                                                                         : altrimenti;
+}
 
 unsigned nucleiDisponibili()
 {

@@ -28,8 +28,14 @@ void inParallelo(unsigned fili, std::size_t parti, const Compito& lavoro)
                       &lavoro);
 }
 
+// A whole number from `minimo` to `massimo` in the environment variable
+// `nome`; `altrimenti` where it is not set, or is anything else.
+unsigned numeroDallAmbiente(const char* nome, unsigned minimo, unsigned massimo, unsigned altrimenti);
+
 // Long work says how far it is on standard error, on one line rewritten in
-// place, once it has lasted a second, a few times a second. Decided once, at
+// place, once it has lasted a second (or the milliseconds that the
+// environment variable MATRICI_AVANZAMENTO says, 0 to 60000), a few times a
+// second. Decided once, at
 // start: whether standard error is a terminal that shows the computation's
 // line, and the reading's (not while a person types the values); and whether
 // standard output shows on the same screen, so that the line is erased
