@@ -9,7 +9,10 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -71,23 +74,108 @@ const Macchina macchine[] = {
     {"niente_da_leggere", {}, nessuno, nessuno},
 };
 
+// The files of `file` under a fresh folder, removed with it.
+struct Radice {
+    fs::path cartella = fs::temp_directory_path() / ("matrici-memoria-" + std::to_string(getpid()));
+    explicit Radice(const std::map<std::string, std::string>& file)
+    {
+        fs::remove_all(cartella);
+        fs::create_directories(cartella);
+        for (const auto& [percorso, testo] : file) {
+            fs::create_directories((cartella / percorso).parent_path());
+            std::ofstream(cartella / percorso) << testo;
+        }
+    }
+    ~Radice() { fs::remove_all(cartella); }
+};
+
+// `figura` in a child process whose soft RLIMIT_AS and RLIMIT_DATA are
+// `spazio` and `dati` (nessuno: as high as the hard limit lets them).
+std::uint64_t conLimiti(std::uint64_t spazio, std::uint64_t dati, std::uint64_t (*figura)(const std::string&),
+                        const std::string& radice)
+{
+    int tubo[2];
+    if (pipe(tubo) != 0)
+        return 0;
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        for (const auto& [risorsa, valore] : {std::pair{RLIMIT_AS, spazio}, std::pair{RLIMIT_DATA, dati}}) {
+            rlimit limite{};
+            getrlimit(risorsa, &limite);
+            limite.rlim_cur = valore == nessuno ? limite.rlim_max : std::min<rlim_t>(valore, limite.rlim_max);
+            setrlimit(risorsa, &limite);
+        }
+        const std::uint64_t risultato = figura(radice);
+        (void)!write(tubo[1], &risultato, sizeof risultato);
+        _exit(0);
+    }
+    close(tubo[1]);
+    std::uint64_t risultato = 0;
+    (void)!read(tubo[0], &risultato, sizeof risultato);
+    close(tubo[0]);
+    waitpid(figlio, nullptr, 0);
+    return risultato;
+}
+
+bool limitiSenzaTetto()
+{
+    rlimit spazio{}, dati{};
+    getrlimit(RLIMIT_AS, &spazio);
+    getrlimit(RLIMIT_DATA, &dati);
+    return spazio.rlim_max == RLIM_INFINITY && dati.rlim_max == RLIM_INFINITY;
+}
+
 class Memoria : public testing::TestWithParam<Macchina> {};
 
 TEST_P(Memoria, DalleFigureCheSiLeggono)
 {
-    const fs::path radice = fs::temp_directory_path() / ("matrici-memoria-" + std::to_string(getpid()));
-    fs::remove_all(radice);
-    for (const auto& [percorso, testo] : GetParam().file) {
-        fs::create_directories((radice / percorso).parent_path());
-        std::ofstream(radice / percorso) << testo;
+    const Radice radice(GetParam().file);
+    const std::string cartella = radice.cartella.string();
+    EXPECT_EQ(memoriaDelGruppo(cartella), GetParam().gruppo);
+    EXPECT_EQ(memoriaDellaMacchina(cartella), GetParam().macchina);
+    // With no limit on the process, the least of the two is the figure.
+    if (limitiSenzaTetto()) {
+        EXPECT_EQ(conLimiti(nessuno, nessuno, memoriaDisponibile, cartella),
+                  std::min(GetParam().gruppo, GetParam().macchina));
     }
-    EXPECT_EQ(memoriaDelGruppo(radice.string()), GetParam().gruppo);
-    EXPECT_EQ(memoriaDellaMacchina(radice.string()), GetParam().macchina);
-    EXPECT_LE(memoriaDisponibile(radice.string()), std::min(GetParam().gruppo, GetParam().macchina));
-    fs::remove_all(radice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Figure, Memoria, testing::ValuesIn(macchine),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// RLIMIT_AS and RLIMIT_DATA less what the process has of each (VmSize and
+// VmData in /proc/self/status); the least of them, and of the others.
+TEST(Memoria, DaiLimitiDelProcesso)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers need more address space than these limits leave";
+#endif
+    if (!limitiSenzaTetto())
+        GTEST_SKIP() << "the hard limits here do not let the table's soft limits be set";
+    constexpr std::uint64_t giga = std::uint64_t{1} << 30, mega = std::uint64_t{1} << 20;
+    struct Caso {
+        const char* nome;
+        std::uint64_t spazio, dati;
+        std::string stato;
+        std::uint64_t atteso;
+    };
+    const std::string stato = "Name:\tmatrici\nVmPeak:\t999999 kB\nVmSize:\t 102400 kB\nVmData:\t 10240 kB\n";
+    const Caso casi[] = {
+        {"senza_limiti", nessuno, nessuno, stato, nessuno},
+        {"lo_spazio", giga, nessuno, stato, giga - 100 * mega},
+        {"i_dati", nessuno, 500 * mega, stato, 490 * mega},
+        {"il_minore_dei_due", giga, 150 * mega, stato, 140 * mega},
+        {"gia_oltre", 50 * mega, nessuno, stato, 0},
+        {"senza_stato_tutto_il_limite", giga, nessuno, "", giga},
+    };
+    for (const Caso& caso : casi) {
+        const Radice radice(caso.stato.empty() ? std::map<std::string, std::string>{}
+                                               : std::map<std::string, std::string>{{"proc/self/status", caso.stato}});
+        const std::string cartella = radice.cartella.string();
+        EXPECT_EQ(conLimiti(caso.spazio, caso.dati, memoriaDeiLimiti, cartella), caso.atteso) << caso.nome;
+        // Nothing else to read there: the limits are the figure.
+        EXPECT_EQ(conLimiti(caso.spazio, caso.dati, memoriaDisponibile, cartella), caso.atteso) << caso.nome;
+    }
+}
 
 } // namespace
