@@ -19,7 +19,6 @@
 
 namespace {
 
-const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin"};
 
 std::string nomeTemporaneo(const char* cosa)
 {

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string FINITO = "matrici: l'input e' finito prima che l'operazione fosse completa.\n";
+const std::string FINITO_A_CAPO = FINITO + "\n";
 const std::string INTERO = "serve un numero intero, 0 o maggiore";
 const std::string NUMERO = "serve un numero, per esempio 3, -2.5 o 1e-3";
 const std::string VIRGOLA = "; per i decimali usa il punto \".\" al posto della virgola";
@@ -138,20 +138,20 @@ std::ostream& operator<<(std::ostream& os, const Caso& c)
 const std::string VERRA_1X2 = "\n\n Verra' creata una matrice 1 X 2\n\n";
 
 const Caso casi[] = {
-    {"fine_input_nelle_dimensioni", "s 2", MENU + SOMMA_DIMENSIONI, FINITO, 1},
-    {"fine_input_nelle_dimensioni_di_B", "p 1 1 1\n", MENU + PRODOTTO_DIMENSIONI, FINITO, 1},
+    {"fine_input_nelle_dimensioni", "s 2", MENU + SOMMA_DIMENSIONI, FINITO_A_CAPO, 1},
+    {"fine_input_nelle_dimensioni_di_B", "p 1 1 1\n", MENU + PRODOTTO_DIMENSIONI, FINITO_A_CAPO, 1},
     {"fine_input_allo_scalare", "y 1 2",
      MENU + SCALARE_DIMENSIONI + VERRA_1X2 + "\n\n Inserisci il valore del numero scalare : = ",
-     FINITO, 1},
+     FINITO_A_CAPO, 1},
     {"fine_input_negli_elementi", "t 1 2 5",
      MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA +
          caricamento(1, 2) + eco(1) + "\t ",
-     FINITO, 1},
+     FINITO_A_CAPO, 1},
     {"fine_input_dopo_un_rifiuto", "t 1 1 abc",
      MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA +
          "\n\n\tCaricamento dei valori nella matrice 1 X 1 : \n"
          "\n\n per ogni riga inserire 1 valori separati da spazio.\n\n\t ",
-     scartato("abc", NUMERO) + FINITO, 1},
+     scartato("abc", NUMERO) + FINITO_A_CAPO, 1},
     {"somma_troppo_grande", "s 50000 50000 e",
      MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 50000 X 50000\n\n\n\n" + PAUSA +
          PAUSA + MENU + FINE,

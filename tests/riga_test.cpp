@@ -10,12 +10,9 @@
 
 namespace {
 
-const std::string RIGHE = " Inserisci il numero di righe : ";
-const std::string COLONNE = " Inserisci il numero di colonne : = ";
 
 // No HOME: no configuration file of the user's changes the keys.
-const std::vector<std::string> AMBIENTE = {"TERM=xterm", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8",
-                                           "HOME=/nonexistent"};
+const std::vector<std::string> AMBIENTE = XTERM_UTF8;
 
 // Types a line once its prompt is on the screen and the editor reads.
 void rispondi(Terminale& t, const std::string& invito, const std::string& tasti)
@@ -46,9 +43,9 @@ TEST(Riga, UnaRigaIncollataArrivaTutta)
     ASSERT_GT(riga.size(), 20000u);
     Terminale t(AMBIENTE);
     rispondi(t, INVITO_MENU, "t\n");
-    rispondi(t, RIGHE, "1\n");
+    rispondi(t, RIGHE_DI_UNA_MATRICE, "1\n");
     rispondi(t, COLONNE, std::to_string(valori) + "\n");
-    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("k");
     rispondi(t, "valori separati da spazio.", riga + "\n");
@@ -100,7 +97,7 @@ TEST_P(Modifiche, CambianoLaDimensioneComeDetto)
     ASSERT_TRUE(t.attendi("\tIl numero delle colonne della matrice A " + m.matriceA + "\r\n"));
     ASSERT_TRUE(t.attendi("\tdella matrice B " + m.matriceB + "\r\n"));
     EXPECT_EQ(t.schermo().find("scartato"), std::string::npos);
-    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("k");
     chiudi(t);
@@ -131,46 +128,6 @@ TEST(Riga, CtrlDInUnOperazioneFinisceLInput)
     const int stato = t.attendiFine();
     ASSERT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 1);
-    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
-}
-
-TEST(Riga, CtrlCMentreSiScriveRipristinaIlTerminale)
-{
-    Terminale t(AMBIENTE);
-    rispondi(t, INVITO_MENU, "s 1");
-    ASSERT_TRUE(t.attendi("s 1"));
-    const std::size_t finora = t.schermo().size();
-    t.digita("\x03");
-    const int stato = t.attendiFine();
-    ASSERT_TRUE(WIFSIGNALED(stato));
-    EXPECT_EQ(WTERMSIG(stato), SIGINT);
-    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
-    EXPECT_EQ(t.modo().c_iflag, t.modoIniziale().c_iflag);
-    EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
-}
-
-TEST(Riga, CtrlZMentreSiScriveEPoiSiRiprende)
-{
-    Terminale t(AMBIENTE);
-    rispondi(t, INVITO_MENU, "s\n");
-    rispondi(t, " Inserisci il numero di righe : = ", "1");
-    ASSERT_TRUE(t.attendi("1"));
-    const std::size_t finora = t.schermo().size();
-    t.digita("\x1a");
-    ASSERT_TRUE(t.attendiSospensione());
-    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
-    ASSERT_TRUE(t.attendi(NORMALE));
-    EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
-    t.continua();
-    ASSERT_TRUE(t.attendi(COLORI));
-    ASSERT_TRUE(t.attendiModoRiga());
-    t.digita("2\n"); // the line still holds the 1 typed before the stop
-    rispondi(t, COLONNE, "3\n");
-    ASSERT_TRUE(t.attendi("Verranno create due matrici 12 X 3"));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("\x03");
-    const int stato = t.attendiFine();
-    ASSERT_TRUE(WIFSIGNALED(stato));
     EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
 }
 

@@ -1,6 +1,8 @@
 // The screens of the dialogue as a pipe receives them, written out by hand.
 #pragma once
 
+#include "testi.h"
+
 #include <string>
 
 inline const std::string MENU =
@@ -13,7 +15,7 @@ inline const std::string MENU =
     "\t - E - Esci\n\n\n\n"
     "\t Digita la lettera corrispondente alla scelta e premi invio...";
 
-inline const std::string PAUSA = "Premi un tasto per continuare . . . \n";
+inline const std::string PAUSA = INVITO_PAUSA + "\n";
 
 inline const std::string FINE =
     "\n\n\tFine del programma\n\n\n\n"

@@ -10,12 +10,7 @@
 
 namespace {
 
-const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8",
-                                        "HOME=/nonexistent"};
-
-const std::string RIGHE = " Inserisci il numero di righe : = ";
-const std::string COLONNE = " Inserisci il numero di colonne : = ";
-const std::string FINITO = "matrici: l'input e' finito prima che l'operazione fosse completa.";
+const std::vector<std::string> XTERM = XTERM_UTF8;
 
 void rispondi(Terminale& t, const std::string& invito, const std::string& tasti)
 {
@@ -252,24 +247,6 @@ TEST(Schermo, TastiCheContinuanoDopoUnRidimensionamentoSenzaRisposta)
     chiudiConCtrlC(t);
 }
 
-// Back from Ctrl-Z, after the shell's own line, the line being typed is
-// there again, the cursor after it, before any key; and it is still the
-// line typed.
-TEST(Schermo, DopoCtrlZLaRigaTornaSubito)
-{
-    Terminale t(XTERM);
-    rispondi(t, "premi invio...", "s\n");
-    rispondi(t, RIGHE, "1 2");
-    ASSERT_TRUE(t.attendiRighe({RIGHE + "1 2"}));
-    t.digita("\x1a");
-    ASSERT_TRUE(t.attendiSospensione());
-    t.continua();
-    EXPECT_TRUE(t.attendiRighe({RIGHE + "1 2", "matrici", RIGHE + "1 2"})) << righeViste(t);
-    t.digita("\x7f" "9\n");
-    ASSERT_TRUE(t.attendi("Verranno create due matrici 1 X 9"));
-    chiudiConCtrlC(t);
-}
-
 // Pasted at a pause where the terminal marks no paste (or a multiplexer
 // passes it on unmarked): more than one key at once is a paste, which the
 // pause takes nothing of, so the values are all there.
@@ -277,7 +254,7 @@ TEST(Schermo, UnaIncollaturaSenzaSegniAllaPausa)
 {
     Terminale t(XTERM);
     rispondi(t, "premi invio...", "y 1 2 2\n");
-    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("1 2\n");
     ASSERT_TRUE(t.attendi("Prodotto della matrice con il numero scalare 2 : \r\n\r\n\t 2\t 4\r\n"));

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <utility>
 #include <sys/wait.h>
 
 namespace {
 
-const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin"};
 
 bool modoNormale(const termios& modo)
 {
@@ -26,7 +26,7 @@ void finoAllaPausa(Terminale& t)
 {
     ASSERT_TRUE(t.attendi(INVITO_MENU));
     t.digita("s 1 1\n");
-    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
 }
 
@@ -35,13 +35,7 @@ void finoAllaFine(Terminale& t)
 {
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("x");
-    ASSERT_TRUE(t.attendi(INVITO_MENU));
-    t.digita("e\n");
-    ASSERT_TRUE(t.attendi("Fine del programma"));
-    ASSERT_TRUE(t.attendi(PAUSA));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("q");
-    const int stato = t.attendiFine();
+    const int stato = t.chiudiConE();
     ASSERT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 0);
     EXPECT_TRUE(modoNormale(t.modo()));
@@ -53,7 +47,7 @@ TEST(Terminale, ColoriPrimaDelPrimoSchermoENormaliAllaFine)
     ASSERT_TRUE(t.attendi(INVITO_MENU));
     EXPECT_EQ(t.schermo().rfind(COLORI + PULISCI + "\r\n\t\tOperazioni con le Matrici.", 0), 0u);
     t.digita("e\n");
-    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("q");
     const int stato = t.attendiFine();
@@ -115,7 +109,7 @@ TEST(Terminale, IlRestoDellaRigaRestaPerLeLettureDopo)
     Terminale t(XTERM);
     ASSERT_TRUE(t.attendi(INVITO_MENU));
     t.digita("s 1 1 4 5\n");
-    ASSERT_TRUE(t.attendi(PAUSA));
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("7");
     ASSERT_TRUE(t.attendi("Risultato della somma delle matrici :\r\n\r\n\t 9\r\n"));
@@ -136,7 +130,7 @@ TEST(Terminale, TastiDigitatiPrimaNonVannoPersi)
 
 // Ctrl-C wherever the program waits: the mode as it was, the colours reset,
 // and the status of death by SIGINT.
-enum class Dove { pausa, attesaRisultato, valore };
+enum class Dove { pausa, attesaRisultato, valore, rigaAlMenu };
 
 class CtrlC : public testing::TestWithParam<Dove> {};
 
@@ -145,10 +139,16 @@ TEST_P(CtrlC, RipristinaIlTerminale)
     Terminale t(XTERM);
     ASSERT_TRUE(t.attendi(INVITO_MENU));
     const termios prima = t.modoIniziale();
-    t.digita("s 1 1\n");
-    ASSERT_TRUE(t.attendi(PAUSA));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    if (GetParam() != Dove::pausa) {
+    if (GetParam() == Dove::rigaAlMenu) {
+        // A line being edited, the first of the run.
+        t.digita("s 1");
+        ASSERT_TRUE(t.attendi("s 1"));
+    } else {
+        t.digita("s 1 1\n");
+        ASSERT_TRUE(t.attendi(INVITO_PAUSA));
+        ASSERT_TRUE(t.attendiModoTasto(true));
+    }
+    if (GetParam() != Dove::pausa && GetParam() != Dove::rigaAlMenu) {
         t.digita("k");
         ASSERT_TRUE(t.attendi("Caricamento dei valori"));
         if (GetParam() == Dove::attesaRisultato) {
@@ -167,6 +167,7 @@ TEST_P(CtrlC, RipristinaIlTerminale)
     const termios dopo = t.modo();
     EXPECT_TRUE(modoNormale(dopo));
     EXPECT_EQ(dopo.c_lflag, prima.c_lflag);
+    EXPECT_EQ(dopo.c_iflag, prima.c_iflag);
     EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
 }
 
@@ -179,6 +180,8 @@ std::string nomeAttesa(Dove dove)
         return "attesa_risultato";
     case Dove::valore:
         return "valore";
+    case Dove::rigaAlMenu:
+        return "riga_al_menu";
     }
     return "";
 }
@@ -189,30 +192,76 @@ std::ostream& operator<<(std::ostream& os, Dove dove)
 }
 
 INSTANTIATE_TEST_SUITE_P(Attese, CtrlC,
-                         testing::Values(Dove::pausa, Dove::attesaRisultato, Dove::valore),
+                         testing::Values(Dove::pausa, Dove::attesaRisultato, Dove::valore, Dove::rigaAlMenu),
                          [](const auto& info) { return nomeAttesa(info.param); });
 
-TEST(Terminale, CtrlZRestituisceIlTerminaleFinoAlRitorno)
+// Ctrl-Z at a pause and while a line is edited: the terminal is the
+// shell's, in its own mode and colours, while the program is stopped; then
+// the program's colours and mode again, what it was waiting for said again
+// below the shell's line, before any key; and the keys go on where they were.
+struct Sospensione {
+    const char* nome;
+    std::string primaTasti;               // typed, once the menu is there, up to the stop
+    std::string primaVisto;               // on the screen before the stop
+    std::vector<std::string> righeDopo;   // the last rows after the program goes on
+    std::vector<std::pair<std::string, std::string>> poi; // keys, and what they lead to
+};
+
+std::ostream& operator<<(std::ostream& os, const Sospensione& s)
 {
-    Terminale t(XTERM);
-    finoAllaPausa(t);
+    return os << s.nome;
+}
+
+class CtrlZ : public testing::TestWithParam<Sospensione> {};
+
+TEST_P(CtrlZ, RestituisceIlTerminaleFinoAlRitorno)
+{
+    const Sospensione& s = GetParam();
+    Terminale t(XTERM_UTF8);
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    t.digita(s.primaTasti);
+    ASSERT_TRUE(t.attendi(s.primaVisto));
+    const bool inPausa = s.primaVisto == INVITO_PAUSA;
+    if (inPausa)
+        ASSERT_TRUE(t.attendiModoTasto(true));
+    else
+        ASSERT_TRUE(t.attendiModoRiga());
     const std::size_t finora = t.schermo().size();
     t.digita("\x1a");
     ASSERT_TRUE(t.attendiSospensione());
     EXPECT_TRUE(modoNormale(t.modo()));
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
     ASSERT_TRUE(t.attendi(NORMALE));
     EXPECT_NE(t.schermo().find(NORMALE, finora), std::string::npos);
     t.continua();
     ASSERT_TRUE(t.attendi(COLORI));
+    if (inPausa)
+        ASSERT_TRUE(t.attendiModoTasto(true));
+    else
+        ASSERT_TRUE(t.attendiModoRiga());
+    EXPECT_TRUE(t.attendiRighe(s.righeDopo)) << t.schermo().substr(finora);
+    for (const auto& [tasti, visto] : s.poi) {
+        t.digita(tasti);
+        ASSERT_TRUE(t.attendi(visto));
+    }
     ASSERT_TRUE(t.attendiModoTasto(true));
-    // The pause is said again, below the shell's line.
-    EXPECT_TRUE(t.attendiRighe({"matrici", PAUSA.substr(0, PAUSA.size() - 1)})) << t.schermo().substr(finora);
-    t.digita("k");
-    ASSERT_TRUE(t.attendi("Caricamento dei valori"));
-    t.digita("2 2\n");
-    ASSERT_TRUE(t.attendi("\t 4\r\n"));
-    finoAllaFine(t);
+    t.digita("\x03");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFSIGNALED(stato));
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
 }
+
+const Sospensione sospensioni[] = {
+    {"alla_pausa", "s 1 1\n", INVITO_PAUSA, {"matrici", INVITO_PAUSA.substr(0, INVITO_PAUSA.size() - 1)},
+     {{"k", "Caricamento dei valori"}, {"2 2\n", "\t 4\r\n"}}},
+    // The line typed before the stop is still the line: Backspace and 9
+    // make "1 2" into "1 9".
+    {"mentre_si_scrive", "s\n1 2", "1 2", {RIGHE + "1 2", "matrici", RIGHE + "1 2"},
+     {{"\x7f" "9\n", "Verranno create due matrici 1 X 9"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dove, CtrlZ, testing::ValuesIn(sospensioni),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // NO_COLOR, or a terminal whose description has no colours: the screen is
 // cleared, and no colour is ever set or reset. TERM=dumb, or no TERM: no

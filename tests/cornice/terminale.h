@@ -3,6 +3,7 @@
 #pragma once
 
 #include "emulatore.h"
+#include "testi.h"
 
 #include <memory>
 #include <string>
@@ -14,8 +15,6 @@
 inline const std::string COLORI = "\033[94;47m";
 inline const std::string PULISCI = "\033[H\033[2J";
 inline const std::string NORMALE = "\033[0m";
-inline const std::string INVITO_MENU = "premi invio...";
-inline const std::string PAUSA = "Premi un tasto per continuare . . . ";
 
 class Terminale {
 public:

@@ -1,0 +1,19 @@
+// Texts of the program that the tests look for, through pipes and at a
+// terminal alike, and the environments of the terminal tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline const std::string INVITO_MENU = "premi invio...";
+inline const std::string INVITO_PAUSA = "Premi un tasto per continuare . . . ";
+inline const std::string RIGHE = " Inserisci il numero di righe : = ";
+// The prompt of the product by a scalar and of the transpose, without "= ".
+inline const std::string RIGHE_DI_UNA_MATRICE = " Inserisci il numero di righe : ";
+inline const std::string COLONNE = " Inserisci il numero di colonne : = ";
+inline const std::string FINITO = "matrici: l'input e' finito prima che l'operazione fosse completa.";
+
+// An xterm; and one with UTF-8 characters and no user's ~/.editrc.
+inline const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin"};
+inline const std::vector<std::string> XTERM_UTF8 = {"TERM=xterm", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8",
+                                                    "HOME=/nonexistent"};
