@@ -1,7 +1,7 @@
 // The reader and the writer of numbers alone, on one core: short decimals
 // read from memory, and typical results formatted.
 #include "../src/io/formato.h"
-#include "../src/io/io.h"
+#include "../src/io/dialogo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,11 +51,11 @@ const std::string* testo = nullptr;
 std::size_t dato = 0;
 
 // The same text over and over: the input never ends.
-long ciclico(char* dove, std::size_t spazio)
+long ciclico(char* dove, std::size_t posto)
 {
     if (dato == testo->size())
         dato = 0;
-    const std::size_t quanti = std::min(spazio, testo->size() - dato);
+    const std::size_t quanti = std::min(posto, testo->size() - dato);
     std::memcpy(dove, testo->data() + dato, quanti);
     dato += quanti;
     return static_cast<long>(quanti);

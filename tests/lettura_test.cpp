@@ -1,6 +1,6 @@
 // The reader's conversion of decimals, bit for bit against the C library's,
 // over the many short numbers that take its quick way and the edges of it.
-#include "../src/io/io.h"
+#include "../src/io/dialogo.h"
 #include "../src/io/decimale_comune.h"
 #include "../src/io/decimale_sedici.h"
 

@@ -1,7 +1,7 @@
 // The table writer formatted in parts on several threads: the same bytes as
 // each cell written in turn, whatever the threads, the parts' boundaries, the
 // prefix and the strides.
-#include "../src/io/io.h"
+#include "../src/io/dialogo.h"
 
 #include <gtest/gtest.h>
 

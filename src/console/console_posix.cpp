@@ -19,7 +19,7 @@
 #include "console.h"
 #include "terminale.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../lavoro/lavoro.h"
 
 #include <cerrno>

@@ -8,7 +8,7 @@
 // a redirected output holds the screens' text alone.
 #include "console.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../lavoro/lavoro.h"
 
 #include <conio.h>

@@ -26,7 +26,7 @@
 //   ESC [ 1 ; 5 C,  ESC [ 1 ; 5 D               Ctrl-→ and Ctrl-←: a word on, a word back
 #include "terminale.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 
 #include <algorithm>
 #include <clocale>
@@ -283,7 +283,7 @@ void preparaRiga()
     el_source(editor, nullptr);
 }
 
-long leggiRiga(char* dove, std::size_t spazio)
+long leggiRiga(char* dove, std::size_t posto)
 {
     if (dati == riga.size()) {
         svuotaUscita();
@@ -317,7 +317,7 @@ long leggiRiga(char* dove, std::size_t spazio)
         dati = 0;
         nuovaRiga(); // the Enter that ended it took the cursor to a new line
     }
-    const std::size_t quanti = std::min(spazio, riga.size() - dati);
+    const std::size_t quanti = std::min(posto, riga.size() - dati);
     std::memcpy(dove, riga.data() + dati, quanti);
     dati += quanti;
     return static_cast<long>(quanti);

@@ -8,7 +8,7 @@
 //   ESC [ row ; column R
 #include "terminale.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -40,7 +40,7 @@ int sveglia[2] = {-1, -1};
 
 // Reads more behind what is there, waiting at most `millisecondi` (-1: no
 // limit).
-Lettura riempi(int millisecondi, bool svegliabile)
+Lettura leggiTasti(int millisecondi, bool svegliabile)
 {
     if (primo == ultimo)
         primo = ultimo = 0;
@@ -83,7 +83,7 @@ bool segue(std::string_view attesi)
 {
     for (std::size_t k = 0; k < attesi.size(); ++k) {
         while (ultimo - primo <= k)
-            if (riempi(attesaSeguito, false) != Lettura::byte)
+            if (leggiTasti(attesaSeguito, false) != Lettura::byte)
                 return false;
         if (letti[primo + k] != static_cast<unsigned char>(attesi[k]))
             return false;
@@ -104,17 +104,17 @@ void preparaTastiera(bool aBlocchi)
         }
 }
 
-long leggiTerminale(char* dove, std::size_t spazio)
+long leggiTerminale(char* dove, std::size_t posto)
 {
     if (primo < ultimo) {
-        const std::size_t quanti = std::min(spazio, ultimo - primo);
+        const std::size_t quanti = std::min(posto, ultimo - primo);
         std::memcpy(dove, letti + primo, quanti);
         primo += quanti;
         return static_cast<long>(quanti);
     }
     svuotaUscita();
     for (;;) {
-        const auto n = ::read(0, dove, spazio);
+        const auto n = ::read(0, dove, posto);
         if (n < 0 && errno == EINTR)
             continue;
         if (n > 0)
@@ -134,7 +134,7 @@ void svegliaTastiera()
 Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi)
 {
     while (primo == ultimo) {
-        const Lettura esito = riempi(millisecondi, svegliabile);
+        const Lettura esito = leggiTasti(millisecondi, svegliabile);
         if (esito != Lettura::byte)
             return esito;
     }
@@ -167,7 +167,7 @@ bool piuDiUnTasto()
 {
     // What is there now, without waiting for more.
     auto presenti = [](std::size_t quanti) {
-        while (ultimo - primo < quanti && riempi(0, false) == Lettura::byte) {
+        while (ultimo - primo < quanti && leggiTasti(0, false) == Lettura::byte) {
         }
         return ultimo - primo >= quanti;
     };
@@ -214,7 +214,7 @@ bool posizioneCursore(int& riga, int& colonna)
         }
         const auto resta =
             std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now()).count();
-        if (resta <= 0 || riempi(static_cast<int>(resta), false) != Lettura::byte)
+        if (resta <= 0 || leggiTasti(static_cast<int>(resta), false) != Lettura::byte)
             return false;
     }
 }

@@ -27,7 +27,7 @@ enum class Lettura { byte, scaduta, sveglia, fine, errore };
 void preparaTastiera(bool aBlocchi);
 // A source for the reader where the line editor is not used: what a key
 // wait read ahead, then the terminal's own lines.
-long leggiTerminale(char* dove, std::size_t spazio);
+long leggiTerminale(char* dove, std::size_t posto);
 // Wakes a wait that asked for it; for signal handlers.
 void svegliaTastiera();
 // The next byte, waiting at most `millisecondi` (-1: no limit); taken only
@@ -52,7 +52,7 @@ int coloriDelTerminale(const char* term);
 // line; and, from a signal handler, word that the line must be drawn
 // again (the window changed, or the program comes back from a stop).
 void preparaRiga();
-long leggiRiga(char* dove, std::size_t spazio);
+long leggiRiga(char* dove, std::size_t posto);
 void ridisegnaRiga();
 // Whether the editor has read a line yet.
 bool rigaAvviata();

@@ -1,4 +1,4 @@
-#include "io.h"
+#include "dialogo.h"
 #include "caratteri.h"
 
 #include "decimale_comune.h"
@@ -36,7 +36,7 @@ bool esaurito = false;    // standard input has ended
 
 // Standard input itself. Whatever is on the screen so far must be seen
 // before the program waits.
-long leggiStandard(char* dove, std::size_t spazio)
+long leggiStandard(char* dove, std::size_t posto)
 {
 #ifdef _WIN32
     svuotaUscita();
@@ -46,7 +46,7 @@ long leggiStandard(char* dove, std::size_t spazio)
         svuotaUscita();
 #endif
     for (;;) {
-        const auto letti = ::read(0, dove, static_cast<unsigned>(spazio));
+        const auto letti = ::read(0, dove, static_cast<unsigned>(posto));
         if (letti < 0 && errno == EINTR)
             continue;
 #ifndef _WIN32
@@ -174,6 +174,8 @@ void rifiuta(const char* motivo)
 // so at once, before the value is used. `preso` is the text just taken.
 void avvisaPreso(std::string_view preso, bool dimensione)
 {
+    if (inizio < occupati && spazio(ingresso[inizio])) [[likely]]
+        return;
     std::string testo(preso); // (a read may move the buffer)
     if (inizio == occupati && !riempi())
         return;

@@ -1,4 +1,4 @@
-#include "io.h"
+#include "dialogo.h"
 
 #include "formato.h"
 

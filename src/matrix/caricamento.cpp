@@ -1,6 +1,6 @@
 #include "matrice.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../lavoro/lavoro.h"
 
 #include <cstdint>

@@ -54,7 +54,7 @@ void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome = 
 // The dimensions of an operation's one matrix, read into righe and colonne,
 // and the screen where its elements are typed in.
 void datiDellaMatrice();
-void caricaLaMatrice(float* matrice);
+void caricaLUnicaMatrice(float* matrice);
 
 // c (n x p) = a (n x m) times b (m x p). Each cell sums its products in
 // ascending order, adding in double precision and rounding to single at

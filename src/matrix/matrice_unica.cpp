@@ -2,7 +2,7 @@
 // dimensions of their one matrix, and its entry.
 #include "matrice.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../console/console.h"
 
 void datiDellaMatrice()
@@ -15,7 +15,7 @@ void datiDellaMatrice()
     scrivi("\n\n Verra' creata una matrice ", righe, " X ", colonne, "\n\n");
 }
 
-void caricaLaMatrice(float* matrice)
+void caricaLUnicaMatrice(float* matrice)
 {
     pulisciSchermo();
     scrivi("\n\n\tCaricamento dei valori nella matrice ", righe, " X ", colonne, " : \n");

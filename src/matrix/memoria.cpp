@@ -2,7 +2,7 @@
 
 #include "disponibile.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 
 #include <cstdint>
 #include <new>
@@ -35,7 +35,7 @@ std::size_t confinePer(std::uint64_t byte)
     return byte >= paginaGrande ? paginaGrande : allineamento;
 }
 
-bool nonSiPuo(const Richiesta& richiesta, const std::string& perche)
+bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
 {
     segnala("una matrice " + std::to_string(richiesta.righe) + " X " + std::to_string(richiesta.colonne) +
             " non si puo' creare: " + perche + ".");
@@ -70,11 +70,11 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         const bool latoTroppoLungo =
             latiLimitati && (richiesta.righe > MATRICI_MAX_ELEMENTI || richiesta.colonne > MATRICI_MAX_ELEMENTI);
         if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
-            return nonSiPuo(richiesta, "ha piu' di " + std::to_string(MATRICI_MAX_ELEMENTI) + " elementi");
+            return nonSiCrea(richiesta, "ha piu' di " + std::to_string(MATRICI_MAX_ELEMENTI) + " elementi");
         const std::uint64_t byte = static_cast<std::uint64_t>(elementi) * sizeof(float);
         servono += byte + confinePer(byte);
         if (servono > disponibile)
-            return nonSiPuo(richiesta, "memoria insufficiente");
+            return nonSiCrea(richiesta, "memoria insufficiente");
     }
     for (const Richiesta& richiesta : richieste) {
         const std::size_t byte =
@@ -83,7 +83,7 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         richiesta.matrice = Matrice(
             static_cast<float*>(::operator new[](byte, std::align_val_t{confine}, std::nothrow)), LiberaMatrice{confine});
         if (!richiesta.matrice)
-            return nonSiPuo(richiesta, "memoria insufficiente");
+            return nonSiCrea(richiesta, "memoria insufficiente");
         pagineGrandi(richiesta.matrice.get(), byte);
     }
     return true;

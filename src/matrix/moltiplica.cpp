@@ -32,23 +32,23 @@ void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t 
 
 } // namespace
 
-void moltiplicaCon(const Piastrelle* tiles, const float* a, const float* b, float* c, std::size_t n,
+void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n,
                    std::size_t m, std::size_t p)
 {
     std::fill(c, c + n * p, 0.0f);
     std::size_t righe = 0;
     std::size_t colonne = 0;
-    if (tiles && n >= righePiastrella) {
+    if (piastrelle && n >= righePiastrella) {
         righe = n / righePiastrella * righePiastrella;
-        std::vector<float> pannello(passiPannello * tiles->larghezza);
+        std::vector<float> pannello(passiPannello * piastrelle->larghezza);
         std::vector<double> righeA(righePiastrella * passiPannello);
-        colonne = tiles->calcola(a, b, c, n, m, p, pannello.data(), righeA.data());
+        colonne = piastrelle->calcola(a, b, c, n, m, p, pannello.data(), righeA.data());
     }
     bordo(a, b, c, m, p, 0, righe, colonne, p);
     bordo(a, b, c, m, p, righe, n, 0, p);
 }
 
-void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const float* b, float* c,
+void moltiplicaSu(unsigned fili, const Piastrelle* piastrelle, const float* a, const float* b, float* c,
                   std::size_t n, std::size_t m, std::size_t p)
 {
     // Blocks of whole rows, each starting on a 64-byte boundary of c (c
@@ -62,7 +62,7 @@ void moltiplicaSu(unsigned fili, const Piastrelle* tiles, const float* a, const 
     const std::size_t blocchi = std::max<std::size_t>(1, (n + righeOgni - 1) / righeOgni);
     inParallelo(fili, blocchi, [=](std::size_t k) {
         const std::size_t r0 = k * righeOgni;
-        moltiplicaCon(tiles, a + r0 * m, b, c + r0 * p, std::min(righeOgni, n - r0), m, p);
+        moltiplicaCon(piastrelle, a + r0 * m, b, c + r0 * p, std::min(righeOgni, n - r0), m, p);
         avanza(std::min(righeOgni, n - r0));
     });
 }

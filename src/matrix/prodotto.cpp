@@ -1,12 +1,12 @@
 #include "matrice.h"
 #include "operazioni.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../console/console.h"
 
 namespace {
 
-void nonSiPuo(int righeB, int colonneB)
+void spiegaPercheNo(int righeB, int colonneB)
 {
     pulisciSchermo();
     scrivi("\n\n\n\tIl prodotto non puo' essere svolto perche'\n\n");
@@ -35,7 +35,7 @@ void prodotto()
     scrivi("\n\n Inserisci il numero di colonne : = ");
     leggiDimensione(colonneB);
     if (colonne != righeB) {
-        nonSiPuo(righeB, colonneB);
+        spiegaPercheNo(righeB, colonneB);
         return;
     }
 

@@ -1,7 +1,7 @@
 #include "matrice.h"
 #include "operazioni.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../console/console.h"
 
 void prodottoK()
@@ -19,7 +19,7 @@ void prodottoK()
     leggiDecimale(scalare);
     scrivi("\n\n\n");
     pausa();
-    caricaLaMatrice(m.get());
+    caricaLUnicaMatrice(m.get());
 
     scrivi("\n\n Prodotto della matrice con il numero scalare ", scalare, " : \n\n");
     for (i = 0; i < righe; ++i) {

@@ -1,7 +1,7 @@
 #include "matrice.h"
 #include "operazioni.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../console/console.h"
 
 void somma()

@@ -1,7 +1,7 @@
 #include "matrice.h"
 #include "operazioni.h"
 
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../console/console.h"
 
 void trasposta()
@@ -15,7 +15,7 @@ void trasposta()
         return;
     }
     pausa();
-    caricaLaMatrice(m.get());
+    caricaLUnicaMatrice(m.get());
 
     // Row i of the transpose is column i of the matrix, read top to bottom:
     // cell (i, j) is m[j * colonne + i].

@@ -1,5 +1,5 @@
 // The program's entry and its menu loop.
-#include "../io/io.h"
+#include "../io/dialogo.h"
 #include "../matrix/operazioni.h"
 #include "../console/console.h"
 

@@ -21,5 +21,5 @@ constexpr std::size_t V = 3;
 
 Piastrelle piastrelleAvx2()
 {
-    return {"avx2", Tiles<Avx2, V>::larghezza, tutte<Avx2, V>};
+    return {"avx2", Piastrella<Avx2, V>::larghezza, tutte<Avx2, V>};
 }

@@ -23,5 +23,5 @@ constexpr std::size_t V = 4;
 
 Piastrelle piastrelleAvx512()
 {
-    return {"avx512", Tiles<Avx512, V>::larghezza, tutte<Avx512, V>};
+    return {"avx512", Piastrella<Avx512, V>::larghezza, tutte<Avx512, V>};
 }

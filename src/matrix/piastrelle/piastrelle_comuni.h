@@ -10,12 +10,12 @@
 namespace {
 
 template <typename Isa, std::size_t V>
-struct Tiles {
+struct Piastrella {
     static constexpr std::size_t larghezza = Isa::corsie * V;
 
     // One tile over `passi` steps of the sum: its cells hold the sums so far.
     // `a` holds the tile's rows over these steps, widened: a[r * passi + s].
-    static inline void tessera(const double* a, const float* pannello, std::size_t passi, float* c,
+    static inline void calcolaUna(const double* a, const float* pannello, std::size_t passi, float* c,
                                std::size_t p)
     {
         typename Isa::D somme[righePiastrella][V];
@@ -55,7 +55,7 @@ struct Tiles {
                     for (std::size_t q = 0; q < righePiastrella; ++q)
                         for (std::size_t s = 0; s < passi; ++s)
                             righeA[q * passi + s] = a[(r + q) * m + s0 + s];
-                    tessera(righeA, pannello, passi, c + r * p + k, p);
+                    calcolaUna(righeA, pannello, passi, c + r * p + k, p);
                 }
             }
         }
@@ -68,8 +68,8 @@ template <typename Isa, std::size_t V>
 std::size_t tutte(const float* a, const float* b, float* c, std::size_t n, std::size_t m, std::size_t p,
                   float* pannello, double* righeA)
 {
-    const std::size_t fatte = Tiles<Isa, V>::striscia(a, b, c, n, m, p, pannello, righeA, 0);
-    return Tiles<Isa, 1>::striscia(a, b, c, n, m, p, pannello, righeA, fatte);
+    const std::size_t fatte = Piastrella<Isa, V>::striscia(a, b, c, n, m, p, pannello, righeA, 0);
+    return Piastrella<Isa, 1>::striscia(a, b, c, n, m, p, pannello, righeA, fatte);
 }
 
 } // namespace

@@ -74,11 +74,11 @@ std::string motivo(int errore);
 // One line on standard error, after everything written so far.
 void segnala(std::string_view riga);
 
-// Where more input comes from: at most `spazio` bytes into `dove`; how many,
+// Where more input comes from: at most `posto` bytes into `dove`; how many,
 // 0 at the end of input, -1 on an error that errno tells. Standard input
 // itself unless another is given (a line editor at a terminal); whoever gives
 // one shows what has been written before it waits.
-using Sorgente = long (*)(char* dove, std::size_t spazio);
+using Sorgente = long (*)(char* dove, std::size_t posto);
 void leggiDa(Sorgente sorgente);
 
 // How many bytes the UTF-8 character that starts with `primo` takes: 2 to 4
