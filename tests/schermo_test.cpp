@@ -162,20 +162,34 @@ TEST(Schermo, UnBloccoIncollatoSiVedeUnaVolta)
     }
 }
 
+// "100 101 102 ...", `quanti` values.
+std::string daCento(int quanti)
+{
+    std::string valori;
+    for (int k = 0; k < quanti; ++k)
+        valori += (k ? " " : "") + std::to_string(100 + k);
+    return valori;
+}
+
+// The values of a transposed 1 x `colonne` matrix typed on one line, Enter
+// not yet pressed.
+void scriviUnaRiga(Terminale& t, int colonne, const std::string& valori)
+{
+    rispondi(t, "premi invio...", "t 1 " + std::to_string(colonne) + "\n");
+    ASSERT_TRUE(t.attendi("Premi un tasto"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    rispondi(t, "valori separati da spazio.", valori);
+}
+
 // A line that wraps, a narrower window, Home and a digit: the line drawn
 // again for the new width, the digit at its start, nothing of the old
 // wrapping left.
 TEST(Schermo, UnaRigaLungaDopoUnRidimensionamento)
 {
-    std::string valori;
-    for (int k = 0; k < 60; ++k)
-        valori += (k ? " " : "") + std::to_string(100 + k);
+    const std::string valori = daCento(60);
     Terminale t(XTERM, "", 24, 100);
-    rispondi(t, "premi invio...", "t 1 60\n");
-    ASSERT_TRUE(t.attendi("Premi un tasto"));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("k");
-    rispondi(t, "valori separati da spazio.", valori);
+    scriviUnaRiga(t, 60, valori);
     ASSERT_TRUE(t.attendi("158 159"));
     t.ridimensiona(24, 60);
     t.digita("\033[H9");
@@ -204,11 +218,7 @@ TEST(Schermo, DueVoltePiuStrettaSenzaRiflusso)
     for (int k = 0; k < 142; ++k)
         cifre += static_cast<char>('0' + k % 10);
     Terminale t(XTERM, "", 24, 100);
-    rispondi(t, "premi invio...", "t 1 37\n");
-    ASSERT_TRUE(t.attendi("Premi un tasto"));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("k");
-    rispondi(t, "valori separati da spazio.", cifre);
+    scriviUnaRiga(t, 37, cifre);
     const std::string riga = "         " + cifre; // 151 columns
     ASSERT_TRUE(t.attendiRighe({riga.substr(0, 100), riga.substr(100)})) << righeViste(t);
     for (const int larghezza : {75, 50}) {
@@ -227,15 +237,9 @@ TEST(Schermo, DueVoltePiuStrettaSenzaRiflusso)
 // editor waits for the answer once, not again at every key, and takes them.
 TEST(Schermo, TastiCheContinuanoDopoUnRidimensionamentoSenzaRisposta)
 {
-    std::string valori;
-    for (int k = 0; k < 60; ++k)
-        valori += (k ? " " : "") + std::to_string(100 + k);
+    const std::string valori = daCento(60);
     Terminale t(XTERM, "", 24, 100);
-    rispondi(t, "premi invio...", "t 1 60\n");
-    ASSERT_TRUE(t.attendi("Premi un tasto"));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("k");
-    rispondi(t, "valori separati da spazio.", valori);
+    scriviUnaRiga(t, 60, valori);
     ASSERT_TRUE(t.attendi("158 159"));
     t.senzaRisposte();
     t.ridimensiona(24, 60);

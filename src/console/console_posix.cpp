@@ -18,6 +18,7 @@
 // (exit, a signal that ends it, Ctrl-Z) gives it back as it was found.
 #include "console.h"
 #include "terminale.h"
+#include "testi.h"
 
 #include "../io/dialogo.h"
 #include "../lavoro/lavoro.h"
@@ -36,7 +37,6 @@ constexpr char sequenzaPulisci[] = "\033[H\033[2J";
 constexpr char sequenzaColori[] = "\033[94;47m";
 constexpr char sequenzaNormale[] = "\033[0m";
 
-constexpr char invitoPausa[] = "Premi un tasto per continuare . . . ";
 
 struct Capacita {
     bool sequenze; // escape sequences reach a terminal that understands them
@@ -147,12 +147,13 @@ Capacita decidi(termios& modo)
     const char* term = std::getenv("TERM");
     const char* noColor = std::getenv("NO_COLOR");
     Capacita capacita{};
-    capacita.sequenze = ::isatty(1) && term && *term && std::strcmp(term, "dumb") != 0;
+    const bool terminale = term && *term && std::strcmp(term, "dumb") != 0;
+    capacita.sequenze = ::isatty(1) && terminale;
     capacita.colori = capacita.sequenze && !(noColor && *noColor) && coloriDelTerminale(term) >= 8;
     capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
     capacita.editor = capacita.tastiera && capacita.sequenze;
     capacita.errori = capacita.tastiera && ::isatty(1) && ::isatty(2);
-    capacita.avanzamento = ::isatty(2) && term && *term && std::strcmp(term, "dumb") != 0;
+    capacita.avanzamento = ::isatty(2) && terminale;
     return capacita;
 }
 
@@ -187,7 +188,7 @@ void leggiTasto()
                 sequenza += static_cast<char>(byte);
         }
         for (int seguiti = byteUtf8(primo) - 1; seguiti > 0; --seguiti)
-            if (prossimoByte(byte, attesaSeguito, false, false) != Lettura::byte || (byte & 0xC0) != 0x80 ||
+            if (prossimoByte(byte, attesaSeguito, false, false) != Lettura::byte || !seguitoUtf8(byte) ||
                 prossimoByte(byte, 0, false) != Lettura::byte)
                 break;
         break;

@@ -7,6 +7,7 @@
 // standard output not a console there is no screen to clear or colour, and
 // a redirected output holds the screens' text alone.
 #include "console.h"
+#include "testi.h"
 
 #include "../io/dialogo.h"
 #include "../lavoro/lavoro.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr char invitoPausa[] = "Premi un tasto per continuare . . . ";
 
 struct Capacita {
     bool tastiera; // standard input is a console

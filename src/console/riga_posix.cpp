@@ -94,7 +94,7 @@ std::size_t colonne(std::string_view testo, std::size_t da, bool sequenzeInvisib
             k = fineSequenza(testo, k) - 1;
         } else if (c < 0x20 || c == 0x7F) {
             colonna += 2;
-        } else if ((c & 0xC0) != 0x80) {
+        } else if (!seguitoUtf8(c)) {
             ++colonna;
         }
     }
@@ -179,7 +179,7 @@ wchar_t carattereUtf8(unsigned char primo)
     auto codice = static_cast<wchar_t>(primo & (0x7F >> quanti));
     for (int k = 1; k < quanti; ++k) {
         unsigned char seguito = 0;
-        if (prossimoByte(seguito, attesaSeguito, false, false) != Lettura::byte || (seguito & 0xC0) != 0x80)
+        if (prossimoByte(seguito, attesaSeguito, false, false) != Lettura::byte || !seguitoUtf8(seguito))
             return 0xFFFD;
         prossimoByte(seguito, 0, false);
         codice = static_cast<wchar_t>(codice << 6 | (seguito & 0x3F));

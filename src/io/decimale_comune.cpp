@@ -82,7 +82,7 @@ bool valoreEsatto(std::uint64_t mantissa, int scala, bool negativo, float& numer
     // Both the digits and the power of ten are exact floats: one division or
     // product rounds their quotient or product correctly, as the full
     // conversion would.
-    if (mantissa > (std::uint64_t{1} << 24) || scala < -10 || scala > 10)
+    if (mantissa > cifreEsatte || scala < -10 || scala > 10)
         return false;
     const auto valore = static_cast<float>(mantissa);
     const float risultato = scala < 0 ? valore / potenzeEsatte[-scala] : valore * potenzeEsatte[scala];

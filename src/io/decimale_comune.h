@@ -24,6 +24,10 @@ bool valoreGenerale(const char* p, const char* q, float& numero);
 // quotient of one and digits up to 2^24 is rounded once, correctly.
 inline constexpr float potenzeEsatte[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
+// The largest digits that single precision holds exactly, with the values
+// below them.
+inline constexpr std::uint64_t cifreEsatte = std::uint64_t{1} << 24;
+
 // `mantissa` times ten to `scala`, with its sign, where most typed numbers
 // lie: the digits at most 2^24 and the power at most 10 either way. False,
 // with nothing set, elsewhere: the full conversion's to do.

@@ -68,7 +68,7 @@ const char* decimaleBreve(const char* p, float& numero)
         return nullptr;
     const std::uint64_t mantissa =
         numeroDi(p + inizio + segno, intere) * potenzeIntere[decimali] + numeroDi(p + finePunto + 1, decimali);
-    if (mantissa > (std::uint64_t{1} << 24))
+    if (mantissa > cifreEsatte)
         return nullptr;
     // Always a division, by 1 for a whole number: valoreEsatto's choice of a
     // product or a division is a branch, which a mix of whole numbers and

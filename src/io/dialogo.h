@@ -88,6 +88,15 @@ constexpr int byteUtf8(unsigned char primo)
     return primo < 0xC2 || primo > 0xF4 ? 1 : primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
 }
 
+// Whether `byte` is one of the bytes after the first of a UTF-8 character.
+constexpr bool seguitoUtf8(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// How far floats reach, as the program's messages say it.
+inline constexpr char intervalloDeiFloat[] = "(circa da -3.4e38 a 3.4e38)";
+
 // Reads the first non-blank character, a whole UTF-8 character where one
 // starts there (its first byte in `scelta`); false when standard input has
 // ended.

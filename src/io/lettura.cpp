@@ -130,7 +130,7 @@ constexpr char virgola[] = "; per i decimali usa il punto \".\" al posto della v
 // most, control characters written as \x1b and the like.
 void cita(std::string& riga, unsigned char c, std::size_t& citati, bool& tagliato)
 {
-    const bool seguito = (c & 0xC0) == 0x80; // the rest of a UTF-8 character
+    const bool seguito = seguitoUtf8(c);
     if (citati >= 40 && !seguito)
         tagliato = true;
     if (tagliato)
@@ -249,12 +249,14 @@ const char* convertiDimensione(const Prefisso& trovato, const char* p, int& dime
     return nullptr;
 }
 
+const std::string fuoriIntervallo = std::string("il numero e' fuori dall'intervallo consentito ") + intervalloDeiFloat;
+
 const char* convertiDecimale(const Prefisso& trovato, const char* p, float& numero)
 {
     if (trovato.esatto && valoreEsatto(trovato.mantissa, trovato.scala, *p == '-', numero))
         return nullptr;
     if (!valoreGenerale(p, p + trovato.lunghezza, numero))
-        return "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
+        return fuoriIntervallo.c_str();
     return nullptr;
 }
 
@@ -347,7 +349,7 @@ bool leggiScelta(char& scelta)
     // The rest of a UTF-8 character belongs to the same choice.
     int seguiti = byteUtf8(primo) - 1;
     while (seguiti-- > 0 && (inizio < occupati || riempi()) &&
-           (static_cast<unsigned char>(ingresso[inizio]) & 0xC0) == 0x80)
+           seguitoUtf8(static_cast<unsigned char>(ingresso[inizio])))
         ++inizio;
     return true;
 }

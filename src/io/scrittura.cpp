@@ -208,7 +208,7 @@ void segnala(std::string_view riga)
     const bool testoSullaRiga =
         eco || std::string_view(rigaSchermo, lunghezzaRiga).find_first_not_of(" \t") != std::string_view::npos;
     std::string testo = !condiviso || !visibile ? "" : testoSullaRiga ? "\n" : lunghezzaRiga > 0 ? "\r" : "";
-    testo += "matrici: ";
+    testo += prefissoDelProgramma;
     testo += riga;
     testo += '\n';
     cancellaAvanzamento();

@@ -67,7 +67,7 @@ void mostra(Orologio::time_point adesso)
     const std::uint64_t quanti = std::min(fatti.load(std::memory_order_relaxed), passi);
     const auto trascorsi = std::chrono::duration<double>(adesso - inizio).count();
     char riga[160];
-    int lunghezza = std::snprintf(riga, sizeof riga, "\rmatrici: %s al %d%% (%llu %s di %llu)", descrizione,
+    int lunghezza = std::snprintf(riga, sizeof riga, "\r%s%s al %d%% (%llu %s di %llu)", prefissoDelProgramma, descrizione,
                                   static_cast<int>(100.0 * static_cast<double>(quanti) / static_cast<double>(passi)),
                                   static_cast<unsigned long long>(quanti), unitaDiMisura,
                                   static_cast<unsigned long long>(passi));

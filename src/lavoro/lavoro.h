@@ -28,6 +28,9 @@ void inParallelo(unsigned fili, std::size_t parti, const Compito& lavoro)
                       &lavoro);
 }
 
+// What every line the program writes on standard error starts with.
+inline constexpr char prefissoDelProgramma[] = "matrici: ";
+
 // A whole number from `minimo` to `massimo` in the environment variable
 // `nome`; `altrimenti` where it is not set, or is anything else.
 unsigned numeroDallAmbiente(const char* nome, unsigned minimo, unsigned massimo, unsigned altrimenti);

@@ -16,10 +16,9 @@ void scriviRisultato(const char* prefisso, const float* matrice, int righeM, int
     for (std::size_t k = 0; k < celle; ++k)
         oltre += !std::isfinite(matrice[k]);
     if (oltre == 1)
-        segnala("attenzione: 1 cella del risultato va oltre l'intervallo dei numeri"
-                " (circa da -3.4e38 a 3.4e38) ed e' scritta inf o -inf.");
+        segnala(std::string("attenzione: 1 cella del risultato va oltre l'intervallo dei numeri ") +
+                intervalloDeiFloat + " ed e' scritta inf o -inf.");
     else if (oltre > 1)
-        segnala("attenzione: " + std::to_string(oltre) +
-                " celle del risultato vanno oltre l'intervallo dei numeri"
-                " (circa da -3.4e38 a 3.4e38) e sono scritte inf o -inf.");
+        segnala("attenzione: " + std::to_string(oltre) + " celle del risultato vanno oltre l'intervallo dei numeri " +
+                intervalloDeiFloat + " e sono scritte inf o -inf.");
 }
