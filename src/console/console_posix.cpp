@@ -14,8 +14,9 @@
 // Key waits need standard input to be a terminal; through a pipe there is
 // no keyboard, and they do not wait. With standard output a terminal too,
 // typed lines are read through a line editor (riga_posix.cpp). The terminal
-// changes mode only through impostaModo, and every way out of the program
-// (exit, a signal that ends it, Ctrl-Z) gives it back as it was found.
+// changes mode only through impostaModo (modo_posix.cpp), and every way out
+// of the program (exit, a signal that ends it, Ctrl-Z) gives it back as it
+// was found.
 #include "console.h"
 #include "terminale.h"
 #include "testi.h"
@@ -43,7 +44,8 @@ struct Capacita {
     bool colori;
     bool tastiera; // standard input is a terminal: key waits wait
     bool editor;   // and so is standard output: lines are edited
-    bool errori;   // standard error shows on the same screen
+    bool stessoSchermo; // standard output and standard error show on one screen
+    bool errori;   // and standard input is its keyboard
     bool avanzamento; // standard error is a terminal that can show a line rewritten in place
 };
 
@@ -52,19 +54,13 @@ Capacita decise{};
 
 // Read by the signal handlers.
 volatile std::sig_atomic_t coloriImpostati = 0;
-volatile std::sig_atomic_t modoCambiato = 0; // the terminal may not be in modoOriginale
-termios modoOriginale;
-termios modoTasto;
-termios modoRiga;
-termios modoSospeso; // the mode a stop interrupted, given back when it goes on
 volatile std::sig_atomic_t inPausa = 0; // its line is shown again after a stop
 
 // Only async-signal-safe calls: it runs in the signal handlers too.
 void ripristinaTerminale()
 {
     cancellaAvanzamento();
-    if (modoCambiato)
-        ::tcsetattr(0, TCSANOW, &modoOriginale);
+    modoOriginaleSubito();
     if (decise.editor && rigaAvviata())
         scriviSubito(sequenzaIncollaNo);
     if (coloriImpostati)
@@ -95,8 +91,7 @@ void allaTerminazione(int segnale)
 void allaSospensione(int)
 {
     const int errnoSalvato = errno;
-    if (modoCambiato)
-        ::tcgetattr(0, &modoSospeso); // the key wait's or the editor's
+    ricordaModoSospeso();
     ripristinaTerminale();
     std::signal(SIGTSTP, SIG_DFL);
     std::raise(SIGTSTP);
@@ -109,8 +104,7 @@ void allaSospensione(int)
         scriviSubito(sequenzaColori);
     if (decise.editor && rigaAvviata())
         scriviSubito(sequenzaIncollaSi);
-    if (modoCambiato)
-        ::tcsetattr(0, TCSANOW, &modoSospeso);
+    riprendiModoSospeso();
     // The shell has written its own lines meanwhile: what is awaited is
     // said again below them.
     if (inPausa)
@@ -152,7 +146,8 @@ Capacita decidi(termios& modo)
     capacita.colori = capacita.sequenze && !(noColor && *noColor) && coloriDelTerminale(term) >= 8;
     capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
     capacita.editor = capacita.tastiera && capacita.sequenze;
-    capacita.errori = capacita.tastiera && ::isatty(1) && ::isatty(2);
+    capacita.stessoSchermo = ::isatty(1) && ::isatty(2);
+    capacita.errori = capacita.tastiera && capacita.stessoSchermo;
     capacita.avanzamento = ::isatty(2) && terminale;
     return capacita;
 }
@@ -198,42 +193,12 @@ void leggiTasto()
 
 } // namespace
 
-// The terminal's mode and the flag that tells the signal handlers about it
-// change together, with no handler in between.
-void impostaModo(Modo modo)
-{
-    sigset_t tutti, prima;
-    sigfillset(&tutti);
-    ::sigprocmask(SIG_BLOCK, &tutti, &prima);
-    // TCSANOW, never TCSAFLUSH: keys typed ahead must not be thrown away.
-    // Before the editor's first line the terminal is left as it is: the
-    // editor takes its own modes from the one it finds.
-    const termios* nuovo = modo == Modo::tasto ? &modoTasto
-                           : modo == Modo::originale ? &modoOriginale
-                           : rigaAvviata()           ? &modoRiga
-                                                     : nullptr;
-    if (nuovo)
-        ::tcsetattr(0, TCSANOW, nuovo);
-    modoCambiato = modo != Modo::originale;
-    ::sigprocmask(SIG_SETMASK, &prima, nullptr);
-}
-
 void preparaConsole()
 {
-    decise = decidi(modoOriginale);
+    termios originale{};
+    decise = decidi(originale);
     if (decise.tastiera) {
-        modoTasto = modoOriginale;
-        modoTasto.c_lflag &= ~ICANON; // the key arrives without Enter
-        modoTasto.c_lflag &= ~ECHO;   // and is not shown
-        // ISIG stays on: Ctrl-C and Ctrl-Z still work during the wait.
-        modoTasto.c_cc[VMIN] = 1; // a read returns as soon as one byte is there
-        modoTasto.c_cc[VTIME] = 0;
-        // Between two lines of the editor: keys wait, unseen, for the
-        // editor to show them; none of them is the terminal's to act on
-        // (Ctrl-V, Ctrl-O) but Ctrl-C and Ctrl-Z. Line ends go out as the
-        // screens need, as in the original mode.
-        modoRiga = modoTasto;
-        modoRiga.c_lflag &= ~(ECHONL | IEXTEN);
+        preparaModi(originale);
         preparaTastiera(decise.editor);
     }
     if (decise.editor) {
@@ -244,7 +209,7 @@ void preparaConsole()
     }
     erroriSulloSchermo(decise.errori);
     invitoRipetutoDalProgramma(decise.tastiera && !decise.editor && ::isatty(2));
-    preparaAvanzamento(decise.avanzamento, decise.avanzamento && !decise.tastiera, decise.avanzamento && ::isatty(1));
+    preparaAvanzamento(decise.avanzamento, decise.avanzamento && !decise.tastiera, decise.avanzamento && decise.stessoSchermo);
     if (decise.sequenze || decise.tastiera || decise.avanzamento) {
         std::atexit(allUscita);
         for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})

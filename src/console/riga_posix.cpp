@@ -239,10 +239,6 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
     }
 }
 
-bool vuota(std::string_view testo)
-{
-    return testo.find_first_not_of(" \t\v\f\r\n") == std::string_view::npos;
-}
 
 } // namespace
 
@@ -297,7 +293,7 @@ long leggiRiga(char* dove, std::size_t posto)
         larghezza = larghezzaFinestra();
         // The first time the editor finds the terminal as the program found
         // it, and takes its modes from that.
-        impostaModo(Modo::riga);
+        impostaModo(avviata ? Modo::riga : Modo::editor);
         avviata = 1;
         int quanti = 0;
         const char* letta = el_gets(editor, &quanti);
@@ -309,7 +305,7 @@ long leggiRiga(char* dove, std::size_t posto)
             return 0;
         }
         riga.assign(letta, static_cast<std::size_t>(quanti));
-        if (!vuota(riga)) {
+        if (!soloSpazi(riga)) {
             HistEvent evento;
             const std::string voce = riga.substr(0, riga.find_last_not_of('\n') + 1);
             history(storia, &evento, H_ENTER, voce.c_str());

@@ -88,6 +88,10 @@ constexpr int byteUtf8(unsigned char primo)
     return primo < 0xC2 || primo > 0xF4 ? 1 : primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
 }
 
+// Whether `testo` holds white space alone, as the reader's values are
+// separated by (or nothing).
+bool soloSpazi(std::string_view testo);
+
 // Whether `byte` is one of the bytes after the first of a UTF-8 character.
 constexpr bool seguitoUtf8(unsigned char byte)
 {

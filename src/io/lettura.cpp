@@ -62,14 +62,20 @@ long leggiStandard(char* dove, std::size_t posto)
 
 Sorgente sorgente = leggiStandard;
 
+// What is still buffered, moved to the start of the buffer.
+void compatta()
+{
+    std::memmove(ingresso, ingresso + inizio, occupati - inizio);
+    occupati -= inizio;
+    inizio = 0;
+}
+
 // Reads more input behind what is still buffered; false once input has ended.
 bool riempi()
 {
     if (esaurito)
         return false;
-    std::memmove(ingresso, ingresso + inizio, occupati - inizio);
-    occupati -= inizio;
-    inizio = 0;
+    compatta();
     const long letti = sorgente(ingresso + occupati, capienza - occupati);
     if (letti < 0) {
         segnala("non si puo' leggere lo standard input: " + motivo(errno) + ".");
@@ -300,9 +306,7 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     // what has come in by now fills it, without waiting for more: always a
     // large read, never one for the few bytes a token took.
     if (occupati - inizio < capienza / 2 && !esaurito) {
-        std::memmove(ingresso, ingresso + inizio, occupati - inizio);
-        occupati -= inizio;
-        inizio = 0;
+        compatta();
         pollfd pronto{0, POLLIN, 0};
         while (!esaurito && occupati < capienza && ::poll(&pronto, 1, 0) > 0) {
             const auto letti = ::read(0, ingresso + occupati, capienza - occupati);
@@ -333,6 +337,11 @@ std::size_t memoriaDellaLettura()
 #else
     return nucleiDisponibili() > 1 ? memoriaDiDecimaliInsieme(capienza) : 0;
 #endif
+}
+
+bool soloSpazi(std::string_view testo)
+{
+    return std::all_of(testo.begin(), testo.end(), spazio);
 }
 
 void leggiDa(Sorgente nuova)
