@@ -10,6 +10,8 @@
 // "." as the decimal point, and the longest prefix that is a number is taken.
 #pragma once
 
+#include "messaggi.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -97,9 +99,6 @@ constexpr bool seguitoUtf8(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
 }
-
-// How far floats reach, as the program's messages say it.
-inline constexpr char intervalloDeiFloat[] = "(circa da -3.4e38 a 3.4e38)";
 
 // Reads the first non-blank character, a whole UTF-8 character where one
 // starts there (its first byte in `scelta`); false when standard input has

@@ -78,7 +78,7 @@ bool riempi()
     compatta();
     const long letti = sorgente(ingresso + occupati, capienza - occupati);
     if (letti < 0) {
-        segnala("non si puo' leggere lo standard input: " + motivo(errno) + ".");
+        segnala(messaggio::nonSiLegge + motivo(errno) + ".");
         termina(1);
     }
     if (letti == 0) {
@@ -126,11 +126,10 @@ Esito trova(Scansione scansione, Prefisso& trovato)
 
 [[noreturn]] void inputFinito()
 {
-    segnala("l'input e' finito prima che l'operazione fosse completa.");
+    segnala(messaggio::inputFinito);
     termina(1);
 }
 
-constexpr char virgola[] = "; per i decimali usa il punto \".\" al posto della virgola";
 
 // Adds byte `c` of a token to its quotation in `riga`: 40 characters at
 // most, control characters written as \x1b and the like.
@@ -156,7 +155,7 @@ void cita(std::string& riga, unsigned char c, std::size_t& citati, bool& tagliat
 // says on standard error why it was not taken.
 void rifiuta(const char* motivo)
 {
-    std::string riga = "valore scartato \"";
+    std::string riga = messaggio::scartato;
     const bool conVirgola = ingresso[inizio] == ',';
     std::size_t citati = 0;
     bool tagliato = false;
@@ -166,10 +165,11 @@ void rifiuta(const char* motivo)
         if (inizio < occupati || !riempi())
             break;
     }
-    riga += tagliato ? "...\": " : "\": ";
+    riga += tagliato ? "..." : "";
+    riga += messaggio::scartatoPerche;
     riga += motivo;
     if (conVirgola)
-        riga += virgola;
+        riga += messaggio::conVirgola;
     riga += '.';
     segnala(riga);
 }
@@ -195,27 +195,25 @@ void avvisaPreso(std::string_view preso, bool dimensione)
     const bool virgola = ingresso[resto] == ',' && testo.size() > preso.size() + 1 && cifra(testo[preso.size() + 1]);
     std::string perche;
     if (dimensione) {
-        perche = "il numero di righe o di colonne e' un numero intero";
+        perche = messaggio::dimensioneIntera;
     } else if (virgola && soloCifre) {
         std::string proposta = testo.substr(0, preso.size()) + "." + testo.substr(preso.size() + 1);
-        perche = "per i decimali usa il punto, per esempio " + proposta.substr(0, proposta.find(','));
+        perche = messaggio::usaIlPunto + proposta.substr(0, proposta.find(','));
     } else if (ingresso[resto] == '.') {
-        perche = "un numero ha un punto solo";
+        perche = messaggio::unPuntoSolo;
     } else {
-        perche = "quello che segue e' letto come un altro valore";
+        perche = messaggio::altroValore;
     }
-    std::string riga = "in \"";
+    std::string riga = messaggio::in;
     std::size_t citati = 0;
     bool tagliato = false;
     for (const char c : testo)
         cita(riga, static_cast<unsigned char>(c), citati, tagliato);
-    riga += tagliato ? "...\"" : "\"";
-    riga += " e' stato preso " + std::string(preso) + ": " + perche + ".";
+    riga += tagliato ? "..." : "";
+    riga += messaggio::preso + std::string(preso) + ": " + perche + ".";
     segnala(riga);
 }
 
-constexpr char troppoLungo[] = "il valore e' troppo lungo";
-constexpr char esponenteVuoto[] = "dopo la e dell'esponente servono delle cifre, per esempio 1e5";
 
 // Reads one value: the longest prefix of `scansione`'s grammar, which
 // `converti` turns into the value, or refuses with the reason it gives.
@@ -228,9 +226,9 @@ std::size_t leggiValore(Valore& valore, Scansione scansione, const char* atteso,
             inputFinito();
         Prefisso trovato{0, false};
         const Esito esito = trova(scansione, trovato);
-        const char* perche = esito == Esito::troppoLungo  ? troppoLungo
+        const char* perche = esito == Esito::troppoLungo  ? messaggio::troppoLungo
                              : esito == Esito::nessuno    ? atteso
-                             : esito == Esito::malformato ? esponenteVuoto
+                             : esito == Esito::malformato ? messaggio::esponenteVuoto
                                                           : converti(trovato, ingresso + inizio, valore);
         if (!perche) {
             inizio += trovato.lunghezza;
@@ -248,14 +246,14 @@ const char* convertiDimensione(const Prefisso& trovato, const char* p, int& dime
     for (const char* s = segno(*p) ? p + 1 : p; s < q && valore <= INT32_MAX; ++s)
         valore = valore * 10 + (*s - '0');
     if (*p == '-' && valore != 0)
-        return "il numero di righe o di colonne deve essere 0 o maggiore";
+        return messaggio::dimensioneNegativa;
     if (valore > INT32_MAX)
-        return "il numero e' troppo grande (al massimo 2147483647)";
+        return messaggio::dimensioneTroppoGrande;
     dimensione = static_cast<int>(valore);
     return nullptr;
 }
 
-const std::string fuoriIntervallo = std::string("il numero e' fuori dall'intervallo consentito ") + intervalloDeiFloat;
+const std::string fuoriIntervallo = std::string(messaggio::fuoriIntervallo) + messaggio::intervalloDeiFloat;
 
 const char* convertiDecimale(const Prefisso& trovato, const char* p, float& numero)
 {
@@ -369,7 +367,7 @@ void leggiDimensione(int& dimensione)
     // are inlined into the loop of the read.
     const std::size_t preso = leggiValore(
         dimensione, [](const char* p, const char* q) { return prefissoIntero(p, q); },
-        "serve un numero intero, 0 o maggiore",
+        messaggio::serveIntero,
         [](const Prefisso& trovato, const char* p, int& valore) { return convertiDimensione(trovato, p, valore); });
     avvisaPreso(std::string_view(ingresso + inizio - preso, preso), true);
 }
@@ -382,7 +380,7 @@ void leggiDecimale(float& numero)
     }
     const std::size_t preso = leggiValore(
         numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
-        "serve un numero, per esempio 3, -2.5 o 1e-3",
+        messaggio::serveNumero,
         [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); });
     avvisaPreso(std::string_view(ingresso + inizio - preso, preso), false);
 }

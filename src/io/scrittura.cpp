@@ -70,7 +70,7 @@ void ricordaRiga(const char* dati, std::size_t quanti)
 #endif
         std::exit(1);
     }
-    segnala("non si puo' scrivere lo standard output: " + motivo(errore) + ".");
+    segnala(messaggio::nonSiScrive + motivo(errore) + ".");
     std::exit(1);
 }
 

@@ -37,8 +37,8 @@ std::size_t confinePer(std::uint64_t byte)
 
 bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
 {
-    segnala("una matrice " + std::to_string(richiesta.righe) + " X " + std::to_string(richiesta.colonne) +
-            " non si puo' creare: " + perche + ".");
+    segnala(messaggio::unaMatrice + std::to_string(richiesta.righe) + " X " + std::to_string(richiesta.colonne) +
+            messaggio::nonSiCrea + perche + ".");
     return false;
 }
 
@@ -70,11 +70,11 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         const bool latoTroppoLungo =
             latiLimitati && (richiesta.righe > MATRICI_MAX_ELEMENTI || richiesta.colonne > MATRICI_MAX_ELEMENTI);
         if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
-            return nonSiCrea(richiesta, "ha piu' di " + std::to_string(MATRICI_MAX_ELEMENTI) + " elementi");
+            return nonSiCrea(richiesta, messaggio::haPiuDi + std::to_string(MATRICI_MAX_ELEMENTI) + messaggio::elementi);
         const std::uint64_t byte = static_cast<std::uint64_t>(elementi) * sizeof(float);
         servono += byte + confinePer(byte);
         if (servono > disponibile)
-            return nonSiCrea(richiesta, "memoria insufficiente");
+            return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
     }
     for (const Richiesta& richiesta : richieste) {
         const std::size_t byte =
@@ -83,7 +83,7 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         richiesta.matrice = Matrice(
             static_cast<float*>(::operator new[](byte, std::align_val_t{confine}, std::nothrow)), LiberaMatrice{confine});
         if (!richiesta.matrice)
-            return nonSiCrea(richiesta, "memoria insufficiente");
+            return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
         pagineGrandi(richiesta.matrice.get(), byte);
     }
     return true;

@@ -16,9 +16,8 @@ void scriviRisultato(const char* prefisso, const float* matrice, int righeM, int
     for (std::size_t k = 0; k < celle; ++k)
         oltre += !std::isfinite(matrice[k]);
     if (oltre == 1)
-        segnala(std::string("attenzione: 1 cella del risultato va oltre l'intervallo dei numeri ") +
-                intervalloDeiFloat + " ed e' scritta inf o -inf.");
+        segnala(messaggio::unaCellaOltre + std::string(messaggio::intervalloDeiFloat) + messaggio::unaCellaScritta);
     else if (oltre > 1)
-        segnala("attenzione: " + std::to_string(oltre) + " celle del risultato vanno oltre l'intervallo dei numeri " +
-                intervalloDeiFloat + " e sono scritte inf o -inf.");
+        segnala(messaggio::attenzione + std::to_string(oltre) + messaggio::celleOltre + messaggio::intervalloDeiFloat +
+                messaggio::celleScritte);
 }
