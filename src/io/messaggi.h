@@ -1,6 +1,7 @@
-// Every message of the program's own, in one table: each line it writes on
-// standard error is made of these (after the program's prefix, and with
-// the values and quotations it names).
+// The program's messages, in one table: each line it writes on standard
+// error about input, output, values, matrices and results is made of these
+// (after the program's prefix, with the values and quotations it names).
+// The progress line's words are those of the work it describes.
 #pragma once
 
 namespace messaggio {
