@@ -130,7 +130,6 @@ Esito trova(Scansione scansione, Prefisso& trovato)
     termina(1);
 }
 
-
 // Adds byte `c` of a token to its quotation in `riga`: 40 characters at
 // most, control characters written as \x1b and the like.
 void cita(std::string& riga, unsigned char c, std::size_t& citati, bool& tagliato)
@@ -213,7 +212,6 @@ void avvisaPreso(std::string_view preso, bool dimensione)
     riga += messaggio::preso + std::string(preso) + ": " + perche + ".";
     segnala(riga);
 }
-
 
 // Reads one value: the longest prefix of `scansione`'s grammar, which
 // `converti` turns into the value, or refuses with the reason it gives.
@@ -300,11 +298,13 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     }();
     if (!possibile || sorgente != leggiStandard)
         return 0;
-    // Once half the buffer has been taken, the rest goes to its start and
-    // what has come in by now fills it, without waiting for more: always a
-    // large read, never one for the few bytes a token took.
-    if (occupati - inizio < capienza / 2 && !esaurito) {
-        compatta();
+    // What has come in by now fills the buffer, without waiting for more.
+    // Once half of it has been taken, the rest first goes to its start: the
+    // bytes are moved at most once for every half a buffer read, however
+    // few values each call takes (a token refused after every few).
+    if (!esaurito) {
+        if (inizio >= capienza / 2)
+            compatta();
         pollfd pronto{0, POLLIN, 0};
         while (!esaurito && occupati < capienza && ::poll(&pronto, 1, 0) > 0) {
             const auto letti = ::read(0, ingresso + occupati, capienza - occupati);
