@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -123,6 +126,21 @@ TEST_P(Viste, SulloSchermoComeDetto)
 
 INSTANTIATE_TEST_SUITE_P(Tabella, Viste, testing::ValuesIn(viste),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// Values from a file, at a terminal: nothing echoes a line end after a
+// question, and a message still starts a line of its own.
+TEST(Schermo, UnMessaggioSuUnaRigaSuaConIValoriDaUnFile)
+{
+    const std::string ingresso = "/tmp/matrici-schermo-" + std::to_string(getpid());
+    std::ofstream(ingresso) << "s x";
+    Terminale t(XTERM, "", 24, 80, ingresso);
+    EXPECT_TRUE(t.attendiRighe({" Inserisci il numero di righe : =",
+                                "matrici: valore scartato \"x\": serve un numero intero, 0 o maggiore.", FINITO, ""}))
+        << righeViste(t);
+    const int stato = t.attendiFine();
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
+    std::remove(ingresso.c_str());
+}
 
 // A block of rows pasted at once, far more than the terminal's input queue
 // holds: each row shows once, in its place, and no piece of one twice.

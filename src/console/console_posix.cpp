@@ -22,7 +22,7 @@
 #include "testi.h"
 
 #include "../io/dialogo.h"
-#include "../lavoro/lavoro.h"
+#include "../schermo/schermo.h"
 
 #include <cerrno>
 #include <csignal>
@@ -45,7 +45,6 @@ struct Capacita {
     bool tastiera; // standard input is a terminal: key waits wait
     bool editor;   // and so is standard output: lines are edited
     bool stessoSchermo; // standard output and standard error show on one screen
-    bool errori;   // and standard input is its keyboard
     bool avanzamento; // standard error is a terminal that can show a line rewritten in place
 };
 
@@ -147,7 +146,6 @@ Capacita decidi(termios& modo)
     capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
     capacita.editor = capacita.tastiera && capacita.sequenze;
     capacita.stessoSchermo = ::isatty(1) && ::isatty(2);
-    capacita.errori = capacita.tastiera && capacita.stessoSchermo;
     capacita.avanzamento = ::isatty(2) && terminale;
     return capacita;
 }
@@ -207,9 +205,10 @@ void preparaConsole()
     } else if (decise.tastiera) {
         leggiDa(leggiTerminale);
     }
-    erroriSulloSchermo(decise.errori);
-    invitoRipetutoDalProgramma(decise.tastiera && !decise.editor && ::isatty(2));
-    preparaAvanzamento(decise.avanzamento, decise.avanzamento && !decise.tastiera, decise.avanzamento && decise.stessoSchermo);
+    preparaSchermo({.stessoSchermo = decise.stessoSchermo,
+                    .calcolo = decise.avanzamento,
+                    .lettura = decise.avanzamento && !decise.tastiera,
+                    .invitoRipetuto = decise.tastiera && !decise.editor && ::isatty(2)});
     if (decise.sequenze || decise.tastiera || decise.avanzamento) {
         std::atexit(allUscita);
         for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})

@@ -10,14 +10,15 @@
 #include "testi.h"
 
 #include "../io/dialogo.h"
-#include "../lavoro/lavoro.h"
+#include "../schermo/schermo.h"
+#include "../sistema/sistema.h"
 
 #include <conio.h>
 #include <cstdlib>
+#include <io.h>
 #include <windows.h>
 
 namespace {
-
 
 struct Capacita {
     bool tastiera; // standard input is a console
@@ -90,13 +91,29 @@ Capacita decidi(WORD& colori)
 // Decided once, at start.
 Capacita decise{};
 
+// A source for the reader at a console: its lines come with their Enter,
+// which the console echoes.
+long leggiConsole(char* dove, std::size_t posto)
+{
+    svuotaUscita();
+    const long letti = senzaInterruzioni([&] { return ::read(0, dove, static_cast<unsigned>(posto)); });
+    if (letti > 0)
+        nuovaRiga();
+    return letti;
+}
+
 } // namespace
 
 void preparaConsole()
 {
     decise = decidi(coloriOriginali);
     const bool errori = console(STD_ERROR_HANDLE);
-    preparaAvanzamento(errori, errori && !decise.tastiera, errori && decise.schermo);
+    if (decise.tastiera)
+        leggiDa(leggiConsole);
+    preparaSchermo({.stessoSchermo = errori && decise.schermo,
+                    .calcolo = errori,
+                    .lettura = errori && !decise.tastiera,
+                    .invitoRipetuto = false});
     if (decise.colori || errori) {
         std::atexit(allUscita);
         SetConsoleCtrlHandler(allaTerminazione, TRUE);

@@ -27,6 +27,7 @@
 #include "terminale.h"
 
 #include "../io/dialogo.h"
+#include "../schermo/schermo.h"
 
 #include <algorithm>
 #include <clocale>
@@ -36,7 +37,6 @@
 #include <langinfo.h>
 #include <string>
 #include <string_view>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <histedit.h>
@@ -73,12 +73,6 @@ int larghezza = 80;           // of the window the line was last drawn in
 int riflette = -1;            // the terminal wraps lines again for a new width: 1, 0, or not yet seen
 volatile std::sig_atomic_t daRidisegnare = 0;
 std::string seguito; // the rest of a key's escape sequence, for the editor
-
-int larghezzaFinestra()
-{
-    winsize finestra{};
-    return ::ioctl(1, TIOCGWINSZ, &finestra) == 0 && finestra.ws_col > 0 ? finestra.ws_col : 80;
-}
 
 // Columns `testo` takes from column `da` on: tabs stop every 8 columns, a
 // UTF-8 character takes one; in the program's text an escape sequence takes

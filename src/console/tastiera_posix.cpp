@@ -9,6 +9,8 @@
 #include "terminale.h"
 
 #include "../io/dialogo.h"
+#include "../schermo/schermo.h"
+#include "../sistema/sistema.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,31 +53,27 @@ Lettura leggiTasti(int millisecondi, bool svegliabile)
     }
     if (ultimo == sizeof letti)
         return Lettura::scaduta; // full: no room to read into, which is no end of input
-    for (;;) {
-        pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
-        const int pronti = ::poll(attese, svegliabile && sveglia[0] >= 0 ? 2 : 1, millisecondi);
-        if (pronti < 0 && errno == EINTR)
-            continue;
-        if (pronti < 0)
-            return Lettura::errore;
-        if (pronti == 0)
-            return Lettura::scaduta;
-        if (attese[1].revents & POLLIN) {
-            char scarto[64];
-            while (::read(sveglia[0], scarto, sizeof scarto) > 0) {
-            }
-            return Lettura::sveglia;
+    pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
+    const int pronti =
+        senzaInterruzioni([&] { return ::poll(attese, svegliabile && sveglia[0] >= 0 ? 2 : 1, millisecondi); });
+    if (pronti < 0)
+        return Lettura::errore;
+    if (pronti == 0)
+        return Lettura::scaduta;
+    if (attese[1].revents & POLLIN) {
+        char scarto[64];
+        while (::read(sveglia[0], scarto, sizeof scarto) > 0) {
         }
-        const auto n = ::read(0, letti + ultimo, std::min(perLettura, sizeof letti - ultimo));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return Lettura::errore;
-        if (n == 0)
-            return Lettura::fine;
-        ultimo += static_cast<std::size_t>(n);
-        return Lettura::byte;
+        return Lettura::sveglia;
     }
+    const auto n =
+        senzaInterruzioni([&] { return ::read(0, letti + ultimo, std::min(perLettura, sizeof letti - ultimo)); });
+    if (n < 0)
+        return Lettura::errore;
+    if (n == 0)
+        return Lettura::fine;
+    ultimo += static_cast<std::size_t>(n);
+    return Lettura::byte;
 }
 
 // Whether the bytes that come next are `attesi`; takes them only if so.
@@ -113,14 +111,10 @@ long leggiTerminale(char* dove, std::size_t posto)
         return static_cast<long>(quanti);
     }
     svuotaUscita();
-    for (;;) {
-        const auto n = ::read(0, dove, posto);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n > 0)
-            nuovaRiga(); // the terminal's lines come with their Enter
-        return n;
-    }
+    const auto n = senzaInterruzioni([&] { return ::read(0, dove, posto); });
+    if (n > 0)
+        nuovaRiga(); // the terminal's lines come with their Enter
+    return n;
 }
 
 void svegliaTastiera()

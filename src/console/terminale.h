@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string_view>
 #include <termios.h>
-#include <unistd.h>
 
 enum class Modo {
     originale, // as the program found it
@@ -93,9 +92,3 @@ inline std::size_t fineSequenza(std::string_view testo, std::size_t k)
 // way out: pasted text comes between the marks tastiera_posix.cpp takes out.
 constexpr char sequenzaIncollaSi[] = "\033[?2004h";
 constexpr char sequenzaIncollaNo[] = "\033[?2004l";
-
-// Straight to the terminal, past the program's buffer; async-signal-safe.
-inline void scriviSubito(std::string_view testo)
-{
-    (void)!::write(1, testo.data(), testo.size());
-}

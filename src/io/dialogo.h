@@ -48,28 +48,6 @@ std::size_t memoriaDelleTabelle();
 // gone away ends it by SIGPIPE.
 void svuotaUscita();
 
-// The text on the screen's current line, once written out: what came after
-// the last line end or carriage return.
-std::string_view rigaInCorso();
-// A line editor has drawn the current line, with that text first; `eco`:
-// what it left there after the line typed.
-void rigaMostrata(std::string_view eco = {});
-// The cursor has gone to a new line by other means (the Enter of a typed
-// line).
-void nuovaRiga();
-// After a message about a value being read: the text that the line had
-// when the value was asked for is what a line editor shows again before
-// the next typed line.
-void ripetiInvito();
-
-// Standard error shows on the same screen as standard output: a message
-// then starts a line of its own.
-void erroriSulloSchermo(bool sullo);
-// No line editor asks again for a value after a message (the terminal's
-// own line input): ripetiInvito writes the question again itself, on
-// standard error, so that standard output stays as it is.
-void invitoRipetutoDalProgramma(bool ripetuto);
-
 // A system error in the user's words, with its errno name.
 std::string motivo(int errore);
 
@@ -119,10 +97,8 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti);
 // The most memory leggiDecimaliInsieme takes beside the values.
 std::size_t memoriaDellaLettura();
 
-// Ends the program: everything written is flushed first, and standard input
-// left as lasciaIngresso leaves it.
+// Ends the program: everything written is flushed first. On this way out
+// and on every other but a signal, where standard input is a regular file,
+// its offset goes back to right after the last byte used, whatever was read
+// ahead: whoever reads it next (`{ matrici; cat; } < file`) has the rest.
 [[noreturn]] void termina(int stato);
-// Where standard input is a regular file, its offset goes back to right
-// after the last byte used, whatever was read ahead: whoever reads it next
-// (`{ matrici; cat; } < file`) has the rest.
-void lasciaIngresso();

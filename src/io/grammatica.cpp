@@ -1,5 +1,8 @@
 #include "grammatica.h"
 #include "caratteri.h"
+#include "dialogo.h"
+
+#include <algorithm>
 
 Prefisso prefissoIntero(const char* p, const char* q)
 {
@@ -62,4 +65,9 @@ Prefisso prefissoDecimale(const char* p, const char* q)
     }
     trovato.aperto = s == q;
     return trovato;
+}
+
+bool soloSpazi(std::string_view testo)
+{
+    return std::all_of(testo.begin(), testo.end(), spazio);
 }

@@ -1,11 +1,12 @@
 #include "lavoro.h"
 
+#include "../sistema/sistema.h"
+
 #include <algorithm>
 #include <bit>
-#include <charconv>
+#include <atomic>
 #include <condition_variable>
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -114,18 +115,6 @@ void assumi(Squadra& s, unsigned quanti)
 }
 
 } // namespace
-
-unsigned numeroDallAmbiente(const char* nome, unsigned minimo, unsigned massimo, unsigned altrimenti)
-{
-    const char* testo = std::getenv(nome);
-    if (!testo)
-        return altrimenti;
-    unsigned numero = 0;
-    const char* fine = testo + std::strlen(testo);
-    const auto letto = std::from_chars(testo, fine, numero);
-    return letto.ec == std::errc{} && letto.ptr == fine && *testo && numero >= minimo && numero <= massimo ? numero
-                                                                                                         : altrimenti;
-}
 
 unsigned nucleiDisponibili()
 {

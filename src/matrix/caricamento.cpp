@@ -1,7 +1,7 @@
 #include "matrice.h"
 
 #include "../io/dialogo.h"
-#include "../lavoro/lavoro.h"
+#include "../schermo/schermo.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome)
     // (Kept until the word is over: the line is drawn from it.)
     static std::string cosa;
     cosa = nome ? std::string("lettura di ") + nome : "lettura della matrice";
-    iniziaAvanzamento(Lavoro::lettura, cosa.c_str(), "valori",
+    iniziaAvanzamento(Attivita::lettura, cosa.c_str(), "valori",
                       static_cast<std::uint64_t>(righeM) * static_cast<std::uint64_t>(colonneM));
     const std::size_t tutti = static_cast<std::size_t>(righeM) * static_cast<std::size_t>(colonneM);
     unsigned letti = 0;

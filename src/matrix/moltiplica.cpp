@@ -2,6 +2,7 @@
 #include "moltiplica.h"
 
 #include "../lavoro/lavoro.h"
+#include "../schermo/schermo.h"
 
 #include <algorithm>
 #include <numeric>
@@ -75,7 +76,7 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     // Below this many multiply-adds a thread costs more to start than it saves.
     constexpr std::size_t soglia = std::size_t{1} << 22;
     const unsigned fili = righeC * passi * colonneC < soglia ? 1 : nucleiDisponibili();
-    iniziaAvanzamento(Lavoro::calcolo, "prodotto", "righe", righeC);
+    iniziaAvanzamento(Attivita::calcolo, "prodotto", "righe", righeC);
     moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);
     fineAvanzamento();
 }

@@ -1,19 +1,16 @@
 // The line that says how far long work is: on standard error, rewritten in
 // place with a carriage return and blanks over the rest of the line before
 // it (no escape sequence: the Windows console shows it as well).
-#include "lavoro.h"
+#include "avanzamento.h"
+#include "canali.h"
+#include "schermo.h"
 
+#include "../sistema/sistema.h"
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <sys/ioctl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -24,7 +21,6 @@ constexpr auto ognuno = std::chrono::milliseconds(250);
 
 bool mostraCalcolo = false;
 bool mostraLettura = false;
-bool condiviso = false;
 
 // The work under way; `attivo` while there is one to show.
 std::atomic<bool> attivo{false};
@@ -45,21 +41,7 @@ constexpr char bianchi[] = "\r                                                  
 
 void scriviErrori(const char* testo, std::size_t quanti)
 {
-    (void)!::write(2, testo, static_cast<unsigned>(quanti));
-}
-
-int larghezzaFinestra()
-{
-#ifdef _WIN32
-    CONSOLE_SCREEN_BUFFER_INFO info;
-    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))
-        return info.srWindow.Right - info.srWindow.Left + 1;
-#else
-    winsize finestra{};
-    if (::ioctl(2, TIOCGWINSZ, &finestra) == 0 && finestra.ws_col > 0)
-        return finestra.ws_col;
-#endif
-    return 80;
+    (void)scriviTutto(2, std::string_view(testo, quanti));
 }
 
 void mostra(Orologio::time_point adesso)
@@ -94,17 +76,16 @@ void mostra(Orologio::time_point adesso)
 
 } // namespace
 
-void preparaAvanzamento(bool calcolo, bool lettura, bool stessoSchermo)
+void preparaAvanzamento(bool calcolo, bool lettura)
 {
     mostraCalcolo = calcolo;
     mostraLettura = lettura;
-    condiviso = stessoSchermo;
     primaDiDirlo = std::chrono::milliseconds(numeroDallAmbiente("MATRICI_AVANZAMENTO", 0, 60000, 1000));
 }
 
-void iniziaAvanzamento(Lavoro lavoro, const char* cosa, const char* unita, std::uint64_t totale)
+void iniziaAvanzamento(Attivita attivita, const char* cosa, const char* unita, std::uint64_t totale)
 {
-    if (!(lavoro == Lavoro::calcolo ? mostraCalcolo : mostraLettura) || totale == 0)
+    if (!(attivita == Attivita::calcolo ? mostraCalcolo : mostraLettura) || totale == 0)
         return;
     descrizione = cosa;
     unitaDiMisura = unita;
@@ -151,10 +132,4 @@ void cancellaAvanzamento()
     for (int resto = lunghezza; resto > 0; resto -= bianchiNelTesto)
         scriviErrori(bianchi + 1, static_cast<std::size_t>(std::min(resto, bianchiNelTesto)));
     scriviErrori(bianchi + sizeof bianchi - 2, 1);
-}
-
-void primaDiScrivere()
-{
-    if (condiviso)
-        cancellaAvanzamento();
 }

@@ -1,0 +1,152 @@
+// Standard input, or the source handed down, read ahead in one buffer; at
+// the end, a file on standard input is given back its offset.
+#include "ingresso.h"
+#include "caratteri.h"
+#include "dialogo.h"
+
+#include "../sistema/sistema.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+char buffer[capienzaIngresso];
+
+bool giaArrivato()
+{
+#ifdef _WIN32
+    return false;
+#else
+    pollfd attesa{0, POLLIN, 0};
+    return ::poll(&attesa, 1, 0) > 0;
+#endif
+}
+
+// Standard input itself. Whatever is on the screen so far must be seen
+// before the program waits.
+long leggiStandard(char* dove, std::size_t posto)
+{
+    if (!giaArrivato())
+        svuotaUscita();
+    return senzaInterruzioni(0, false, [&] { return ::read(0, dove, static_cast<unsigned>(posto)); });
+}
+
+Sorgente sorgente = leggiStandard;
+
+// What is still buffered, moved to the start of the buffer.
+void compatta()
+{
+    std::memmove(buffer, buffer + ingresso.inizio, ingresso.occupati - ingresso.inizio);
+    ingresso.occupati -= ingresso.inizio;
+    ingresso.inizio = 0;
+}
+
+// Where standard input is a regular file, its offset goes back to right
+// after the last byte used, whatever was read ahead: whoever reads it next
+// (`{ matrici; cat; } < file`) has the rest. On every way out but a signal.
+void lasciaIngresso()
+{
+#ifndef _WIN32
+    // (On Windows standard input is read in text mode, whose line ends do
+    // not count the bytes of the file.)
+    struct stat file {};
+    if (sorgente == leggiStandard && ingresso.occupati > ingresso.inizio && ::fstat(0, &file) == 0 &&
+        S_ISREG(file.st_mode))
+        ::lseek(0, -static_cast<off_t>(ingresso.occupati - ingresso.inizio), SEEK_CUR);
+#endif
+}
+
+[[maybe_unused]] const bool lasciatoAllaFine = std::atexit(lasciaIngresso) == 0;
+
+} // namespace
+
+Ingresso ingresso{buffer, 0, 0, false};
+
+void leggiDa(Sorgente nuova)
+{
+    sorgente = nuova;
+}
+
+bool riempi()
+{
+    if (ingresso.esaurito)
+        return false;
+    compatta();
+    const long letti = sorgente(buffer + ingresso.occupati, capienzaIngresso - ingresso.occupati);
+    if (letti < 0) {
+        segnala(messaggio::nonSiLegge + motivo(errno) + ".");
+        std::exit(1);
+    }
+    if (letti == 0) {
+        ingresso.esaurito = true;
+        return false;
+    }
+    ingresso.occupati += static_cast<std::size_t>(letti);
+    return true;
+}
+
+bool saltaSpazi()
+{
+    for (;;) {
+        while (ingresso.inizio < ingresso.occupati && spazio(buffer[ingresso.inizio]))
+            ++ingresso.inizio;
+        if (ingresso.inizio < ingresso.occupati)
+            return true;
+        if (!riempi())
+            return false;
+    }
+}
+
+bool aBlocchi()
+{
+#ifdef _WIN32
+    return false;
+#else
+    static const bool possibile = [] {
+        struct stat file {};
+        if (::fstat(0, &file) != 0)
+            return false;
+#ifdef F_SETPIPE_SZ
+        // (Raised, never lowered: a pipe already larger is left as it is.)
+        const int megabyte = static_cast<int>(capienzaIngresso);
+        if (S_ISFIFO(file.st_mode))
+            return ::fcntl(0, F_GETPIPE_SZ) >= megabyte || ::fcntl(0, F_SETPIPE_SZ, megabyte) >= megabyte;
+#endif
+        return S_ISREG(file.st_mode);
+    }();
+    return possibile && sorgente == leggiStandard;
+#endif
+}
+
+void prendiArrivato()
+{
+#ifndef _WIN32
+    if (ingresso.esaurito)
+        return;
+    // Once half of the buffer has been taken, the rest first goes to its
+    // start: the bytes are moved at most once for every half a buffer read,
+    // however few values each call takes (a token refused after every few).
+    if (ingresso.inizio >= capienzaIngresso / 2)
+        compatta();
+    pollfd pronto{0, POLLIN, 0};
+    while (!ingresso.esaurito && ingresso.occupati < capienzaIngresso && ::poll(&pronto, 1, 0) > 0) {
+        const auto letti = senzaInterruzioni(
+            [&] { return ::read(0, buffer + ingresso.occupati, capienzaIngresso - ingresso.occupati); });
+        if (letti <= 0) {
+            ingresso.esaurito = letti == 0;
+            break; // an error is the plain reader's to say
+        }
+        ingresso.occupati += static_cast<std::size_t>(letti);
+    }
+#endif
+}

@@ -1,0 +1,99 @@
+#include "schermo.h"
+
+#include "avanzamento.h"
+#include "canali.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace {
+
+Vista vista{};
+
+// What stands on the screen's current line: the text written since the last
+// line end or carriage return, up to a prompt's length. `visibile` while it
+// is on the screen: after a message it is only the text that a line editor
+// shows again; `eco` while the editor has left more of its own after it.
+constexpr std::size_t rigaMassima = 256;
+char rigaSchermo[rigaMassima];
+std::size_t lunghezzaRiga = 0;
+std::size_t lunghezzaPrima = 0; // of the line before the last Enter
+bool visibile = true;
+bool eco = false;
+
+void ricordaRiga(std::string_view testo)
+{
+    const std::size_t fine = testo.find_last_of("\r\n");
+    if (fine != std::string_view::npos) {
+        lunghezzaRiga = lunghezzaPrima = 0;
+        testo.remove_prefix(fine + 1);
+    }
+    const std::size_t nuovi = std::min(testo.size(), rigaMassima - lunghezzaRiga);
+    std::memcpy(rigaSchermo + lunghezzaRiga, testo.data(), nuovi);
+    lunghezzaRiga += nuovi;
+    visibile = true;
+    eco = false;
+}
+
+} // namespace
+
+void preparaSchermo(const Vista& scelta)
+{
+    vista = scelta;
+    preparaAvanzamento(vista.calcolo, vista.lettura);
+}
+
+int mostra(std::string_view testo)
+{
+    if (testo.empty())
+        return 0;
+    ricordaRiga(testo);
+    if (vista.stessoSchermo)
+        cancellaAvanzamento();
+    return scriviTutto(1, testo);
+}
+
+// A standard error that cannot be written is let be: there is nowhere left
+// to say so.
+void scriviMessaggio(std::string_view riga)
+{
+    // On a shared screen the message starts a line of its own: after the
+    // text on the cursor's line, or at the start of a line of blanks.
+    const bool testoSullaRiga = eco || rigaInCorso().find_first_not_of(" \t") != std::string_view::npos;
+    std::string testo = !vista.stessoSchermo || !visibile ? "" : testoSullaRiga ? "\n" : lunghezzaRiga > 0 ? "\r" : "";
+    testo += prefissoDelProgramma;
+    testo += riga;
+    testo += '\n';
+    cancellaAvanzamento();
+    (void)scriviTutto(2, testo);
+    nuovaRiga();
+}
+
+std::string_view rigaInCorso()
+{
+    return {rigaSchermo, lunghezzaRiga};
+}
+
+void rigaMostrata(std::string_view ecoDellEditor)
+{
+    visibile = true;
+    eco = !ecoDellEditor.empty();
+}
+
+void nuovaRiga()
+{
+    if (lunghezzaRiga > 0)
+        lunghezzaPrima = lunghezzaRiga;
+    lunghezzaRiga = 0;
+    visibile = true;
+    eco = false;
+}
+
+void ripetiInvito()
+{
+    lunghezzaRiga = lunghezzaPrima;
+    visibile = vista.invitoRipetuto;
+    if (vista.invitoRipetuto)
+        (void)scriviTutto(2, rigaInCorso());
+}
