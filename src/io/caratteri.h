@@ -1,10 +1,14 @@
 // The classes of characters the reader's grammar is made of.
 #pragma once
 
-// White space between values: blanks, tabs, line ends.
+// White space between values: the blank, and the five controls from '\t'
+// on (tab, line feed, vertical tab, form feed, carriage return).
+inline constexpr char primoSpazioDiControllo = '\t';
+inline constexpr char spaziDiControllo = 5;
+
 inline bool spazio(char c)
 {
-    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    return c == ' ' || static_cast<unsigned char>(c - primoSpazioDiControllo) < spaziDiControllo;
 }
 
 inline bool cifra(char c)

@@ -1,6 +1,7 @@
 #include "decimale_comune.h"
 #include "caratteri.h"
 #include "decimale_sedici.h"
+#include "potenze.h"
 
 #include <charconv>
 #include <cmath>

@@ -20,10 +20,6 @@ const char* decimaleComune(const char* p, const char* fine, float& numero);
 // floats. Below the normal floats it is 0 or a subnormal.
 bool valoreGenerale(const char* p, const char* q, float& numero);
 
-// The powers of ten that single precision holds exactly: a product or a
-// quotient of one and digits up to 2^24 is rounded once, correctly.
-inline constexpr float potenzeEsatte[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-
 // The largest digits that single precision holds exactly, with the values
 // below them.
 inline constexpr std::uint64_t cifreEsatte = std::uint64_t{1} << 24;

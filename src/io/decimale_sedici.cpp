@@ -1,5 +1,7 @@
 #include "decimale_sedici.h"
+#include "caratteri.h"
 #include "decimale_comune.h"
+#include "potenze.h"
 
 #ifdef __SSE2__
 
@@ -9,8 +11,6 @@
 #include <emmintrin.h>
 
 namespace {
-
-constexpr std::uint64_t potenzeIntere[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // The `quante` digits (up to 8) at `s` as a number; eight bytes are read.
 // Every processor with these vector instructions stores the lowest byte of
@@ -46,8 +46,7 @@ unsigned ugualiA(__m128i v, char c)
 const char* decimaleBreve(const char* p, float& numero)
 {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // White space, as the reader's grammar has it: ' ', and '\t' to '\r'.
-    const unsigned spazi = ugualiA(v, ' ') | traByte(v, '\t', 5);
+    const unsigned spazi = ugualiA(v, ' ') | traByte(v, primoSpazioDiControllo, spaziDiControllo);
     const unsigned pieni = ~spazi & 0xFFFF;
     if (pieni == 0 || (spazi >> std::countr_zero(pieni)) == 0)
         return nullptr; // no token begins and ends in the sixteen bytes
@@ -67,7 +66,7 @@ const char* decimaleBreve(const char* p, float& numero)
     if (intere > 8 || decimali > 8)
         return nullptr;
     const std::uint64_t mantissa =
-        numeroDi(p + inizio + segno, intere) * potenzeIntere[decimali] + numeroDi(p + finePunto + 1, decimali);
+        numeroDi(p + inizio + segno, intere) * potenzeDiDieci[decimali] + numeroDi(p + finePunto + 1, decimali);
     if (mantissa > cifreEsatte)
         return nullptr;
     // Always a division, by 1 for a whole number: valoreEsatto's choice of a

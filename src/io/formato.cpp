@@ -1,4 +1,5 @@
 #include "formato.h"
+#include "potenze.h"
 
 #include <bit>
 #include <charconv>
@@ -13,23 +14,6 @@
 namespace {
 
 __extension__ typedef unsigned __int128 u128; // GCC and Clang have it on 64-bit targets
-
-constexpr std::uint64_t potenze10[] = {1,
-                                       10,
-                                       100,
-                                       1000,
-                                       10000,
-                                       100000,
-                                       1000000,
-                                       10000000,
-                                       100000000,
-                                       1000000000,
-                                       10000000000,
-                                       100000000000,
-                                       1000000000000,
-                                       10000000000000,
-                                       100000000000000,
-                                       1000000000000000};
 
 // 10^-10 to 10^15 as doubles. No float lies between a power of ten and its
 // nearest double, so a float compared with one of these is compared with
@@ -57,12 +41,12 @@ std::uint64_t seiCifre(std::uint32_t m, int e2, int e10)
     if (s >= 0) {
         // Below 10^6, so below 2^23 x 2^E: E is negative, the power of two
         // a shift. Up to 10^11, M x 10^s fits 64 bits.
-        return s <= 11 ? arrotondaAlPari(m * potenze10[s], -e2)
-                       : arrotondaAlPari(static_cast<u128>(m) * potenze10[s], -e2);
+        return s <= 11 ? arrotondaAlPari(m * potenzeDiDieci[s], -e2)
+                       : arrotondaAlPari(static_cast<u128>(m) * potenzeDiDieci[s], -e2);
     }
     // A million or more: over 10^-s, and over a power of two below 2^24.
     std::uint64_t n = m;
-    std::uint64_t d = potenze10[-s];
+    std::uint64_t d = potenzeDiDieci[-s];
     if (e2 >= 0)
         n <<= e2;
     else
