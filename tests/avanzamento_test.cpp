@@ -121,7 +121,7 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
             nienteSulloSchermo(t);
         else
             EXPECT_EQ(t.video().righe(),
-                      std::vector<std::string>({"matrici: l'input e' finito prima che l'operazione fosse completa.", ""}));
+                      std::vector<std::string>({FINITO, ""}));
         EXPECT_TRUE(contenuto(uscita) == esegui(scritto).uscita) << "standard output differs";
         std::remove(tubo.c_str());
         std::remove(uscita.c_str());

@@ -16,15 +16,13 @@
 namespace {
 
 const std::string FINITO_A_CAPO = FINITO + "\n";
-const std::string INTERO = "serve un numero intero, 0 o maggiore";
-const std::string NUMERO = "serve un numero, per esempio 3, -2.5 o 1e-3";
 const std::string VIRGOLA = "; per i decimali usa il punto \".\" al posto della virgola";
 const std::string ESPONENTE = "dopo la e dell'esponente servono delle cifre, per esempio 1e5";
 const std::string FUORI = "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
 
 std::string scartato(const std::string& token, const std::string& motivo)
 {
-    return "matrici: valore scartato \"" + token + "\": " + motivo + ".\n";
+    return rigaScartato(token, motivo) + "\n";
 }
 
 // The word, at once, about a number taken from the front of a longer token.

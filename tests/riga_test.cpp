@@ -124,7 +124,7 @@ TEST(Riga, CtrlDInUnOperazioneFinisceLInput)
     Terminale t(AMBIENTE);
     rispondi(t, INVITO_MENU, "s\n");
     rispondi(t, " Inserisci il numero di righe : = ", "\x04");
-    ASSERT_TRUE(t.attendi("matrici: l'input e' finito prima che l'operazione fosse completa."));
+    ASSERT_TRUE(t.attendi(FINITO));
     const int stato = t.attendiFine();
     ASSERT_TRUE(WIFEXITED(stato));
     EXPECT_EQ(WEXITSTATUS(stato), 1);

@@ -81,26 +81,26 @@ const Vista viste[] = {
     // still asked, where the next line is typed.
     {"decimale_per_una_dimensione", XTERM,
      {{"premi invio...", "p\n"}, {RIGHE, "2.5\n"}},
-     {" Inserisci il numero di colonne : =", "matrici: valore scartato \".5\": serve un numero intero, 0 o maggiore.",
+     {" Inserisci il numero di colonne : =", rigaScartato(".5", INTERO),
       " Inserisci il numero di colonne : ="}},
     // Without the editor (TERM=dumb, as in Emacs' shell buffers) the same:
     // the terminal's own line input, and the question asked again.
     {"dumb_decimale_per_una_dimensione", {"TERM=dumb", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "p\n"}, {RIGHE, "2.5\n"}},
-     {" Inserisci il numero di colonne : =", "matrici: valore scartato \".5\": serve un numero intero, 0 o maggiore.",
+     {" Inserisci il numero di colonne : =", rigaScartato(".5", INTERO),
       " Inserisci il numero di colonne : ="}},
     {"dumb_due_parole_una_dopo_l_altra", {"TERM=dumb", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "s\n"}, {RIGHE, "abc def\n"}},
-     {RIGHE + "abc def", "matrici: valore scartato \"abc\": serve un numero intero, 0 o maggiore.",
+     {RIGHE + "abc def", rigaScartato("abc", INTERO),
       " Inserisci il numero di righe : =",
-      "matrici: valore scartato \"def\": serve un numero intero, 0 o maggiore.", " Inserisci il numero di righe : ="}},
+      rigaScartato("def", INTERO), " Inserisci il numero di righe : ="}},
     {"due_parole_una_dopo_l_altra", XTERM,
      {{"premi invio...", "s\n"}, {RIGHE, "abc def\n"}},
-     {RIGHE + "abc def", "matrici: valore scartato \"abc\": serve un numero intero, 0 o maggiore.",
-      "matrici: valore scartato \"def\": serve un numero intero, 0 o maggiore.", " Inserisci il numero di righe : ="}},
+     {RIGHE + "abc def", rigaScartato("abc", INTERO),
+      rigaScartato("def", INTERO), " Inserisci il numero di righe : ="}},
     {"un_valore_della_matrice", XTERM,
      {{"premi invio...", "t 1 2\n"}, {"Premi un tasto", "k"}, {"spazio.", "1 x\n"}},
-     {"         1 x", "matrici: valore scartato \"x\": serve un numero, per esempio 3, -2.5 o 1e-3.", ""}},
+     {"         1 x", rigaScartato("x", NUMERO), ""}},
     // Ctrl-D ends the input: the message at the start of its own line.
     {"ctrl_d_in_un_operazione", XTERM,
      {{"premi invio...", "s\n"}, {RIGHE, "\x04"}},
@@ -135,7 +135,7 @@ TEST(Schermo, UnMessaggioSuUnaRigaSuaConIValoriDaUnFile)
     std::ofstream(ingresso) << "s x";
     Terminale t(XTERM, "", 24, 80, ingresso);
     EXPECT_TRUE(t.attendiRighe({" Inserisci il numero di righe : =",
-                                "matrici: valore scartato \"x\": serve un numero intero, 0 o maggiore.", FINITO, ""}))
+                                rigaScartato("x", INTERO), FINITO, ""}))
         << righeViste(t);
     const int stato = t.attendiFine();
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
@@ -152,7 +152,7 @@ TEST(Schermo, UnBloccoIncollatoSiVedeUnaVolta)
     for (int r = 0; r < righe; ++r) {
         std::string riga;
         for (int c = 0; c < colonne; ++c)
-            riga += (c ? " " : "") + std::to_string(r * colonne + c);
+            riga.append(c ? " " : "").append(std::to_string(r * colonne + c));
         blocco += riga + "\n";
         attese.push_back("         " + riga);
     }

@@ -13,6 +13,15 @@ inline const std::string RIGHE_DI_UNA_MATRICE = " Inserisci il numero di righe :
 inline const std::string COLONNE = " Inserisci il numero di colonne : = ";
 inline const std::string FINITO = "matrici: l'input e' finito prima che l'operazione fosse completa.";
 
+// The line about a token refused where a value is read (without its line
+// end), and the reasons for a dimension and for an element.
+inline const std::string INTERO = "serve un numero intero, 0 o maggiore";
+inline const std::string NUMERO = "serve un numero, per esempio 3, -2.5 o 1e-3";
+inline std::string rigaScartato(const std::string& token, const std::string& motivo)
+{
+    return "matrici: valore scartato \"" + token + "\": " + motivo + ".";
+}
+
 // An xterm; and one with UTF-8 characters and no user's ~/.editrc.
 inline const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin"};
 inline const std::vector<std::string> XTERM_UTF8 = {"TERM=xterm", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8",
