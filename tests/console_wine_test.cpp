@@ -40,4 +40,20 @@ TEST(Console, PausaEAttesaAspettanoUnTasto)
     EXPECT_EQ(t.schermo().find("scartato"), std::string::npos);
 }
 
+// A refused value at the console: the line typed ended with its Enter,
+// and the message stands right below it, on a line of its own.
+TEST(Console, UnValoreScartatoSottoLaRigaScritta)
+{
+    Terminale t({"TERM=xterm", "PATH=/usr/bin:/bin"});
+    ASSERT_TRUE(t.attendi("premi invio...", avvio));
+    ASSERT_TRUE(t.attendiModoRiga(avvio));
+    t.digita("s\r");
+    ASSERT_TRUE(t.attendi(RIGHE, avvio));
+    t.digita("abc\r");
+    ASSERT_TRUE(t.attendi("scartato", avvio));
+    EXPECT_TRUE(t.attendiRighe({RIGHE + "abc", rigaScartato("abc", INTERO), ""}, avvio)) << t.schermo();
+    t.digita("\x03");
+    t.attendiFine(avvio);
+}
+
 } // namespace
