@@ -19,9 +19,9 @@ namespace {
 std::string testo;
 std::size_t dato = 0;
 
-long daTesto(char* dove, std::size_t spazio)
+long daTesto(char* dove, std::size_t posto)
 {
-    const std::size_t quanti = std::min(spazio, testo.size() - dato);
+    const std::size_t quanti = std::min(posto, testo.size() - dato);
     std::memcpy(dove, testo.data() + dato, quanti);
     dato += quanti;
     return static_cast<long>(quanti);
