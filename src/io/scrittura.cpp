@@ -41,7 +41,7 @@ std::size_t usati = 0;
 
 void scriviTutto(const char* dati, std::size_t quanti)
 {
-    if (const int errore = mostra(std::string_view(dati, quanti)))
+    if (const int errore = scriviUscita(std::string_view(dati, quanti)))
         uscitaPersa(errore);
 }
 

@@ -44,7 +44,7 @@ void scriviErrori(const char* testo, std::size_t quanti)
     (void)scriviTutto(2, std::string_view(testo, quanti));
 }
 
-void mostra(Orologio::time_point adesso)
+void disegna(Orologio::time_point adesso)
 {
     const std::uint64_t quanti = std::min(fatti.load(std::memory_order_relaxed), passi);
     const auto trascorsi = std::chrono::duration<double>(adesso - inizio).count();
@@ -108,7 +108,7 @@ void avanza(std::uint64_t quanti)
     if (scrivendo.test_and_set(std::memory_order_acquire))
         return;
     prossima.store((adesso + ognuno).time_since_epoch().count(), std::memory_order_relaxed);
-    mostra(adesso);
+    disegna(adesso);
     scrivendo.clear(std::memory_order_release);
 }
 

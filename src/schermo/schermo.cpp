@@ -44,7 +44,7 @@ void preparaSchermo(const Vista& scelta)
     preparaAvanzamento(vista.calcolo, vista.lettura);
 }
 
-int mostra(std::string_view testo)
+int scriviUscita(std::string_view testo)
 {
     if (testo.empty())
         return 0;

@@ -26,7 +26,7 @@ void preparaSchermo(const Vista& vista);
 
 // Writes all of `testo` to standard output; 0, or the errno of the write
 // that failed. The progress line goes first, where it shares the screen.
-int mostra(std::string_view testo);
+int scriviUscita(std::string_view testo);
 // Straight to standard output, for escape sequences and the like: what the
 // current line holds is not changed. Async-signal-safe.
 void scriviSubito(std::string_view testo);
