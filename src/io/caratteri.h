@@ -20,3 +20,10 @@ inline bool segno(char c)
 {
     return c == '+' || c == '-';
 }
+
+// An exponent with digit `c` after `esponente`; it stops growing far beyond
+// any float's range, so that no run of digits overflows it.
+inline int conCifraDiEsponente(int esponente, char c)
+{
+    return esponente < 100000 ? esponente * 10 + (c - '0') : esponente;
+}

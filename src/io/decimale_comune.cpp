@@ -20,7 +20,7 @@ constexpr int cifreSicure = 19;
 
 const char* decimaleComune(const char* p, const char* fine, float& numero)
 {
-    if (fine - p >= 24)
+    if (fine - p >= leggibiliDalBreve)
         if (const char* dopo = decimaleBreve(p, numero))
             return dopo;
     while (p < fine && spazio(*p))
@@ -49,7 +49,7 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
         const char* cifreE = e;
         int esponente = 0;
         for (; e < limite && cifra(*e); ++e)
-            esponente = esponente < 100000 ? esponente * 10 + (*e - '0') : esponente;
+            esponente = conCifraDiEsponente(esponente, *e);
         if (e == cifreE)
             return nullptr; // "1e": refused whole, by the plain way
         scala += giu ? -esponente : esponente;
@@ -83,7 +83,8 @@ bool valoreEsatto(std::uint64_t mantissa, int scala, bool negativo, float& numer
     // Both the digits and the power of ten are exact floats: one division or
     // product rounds their quotient or product correctly, as the full
     // conversion would.
-    if (mantissa > cifreEsatte || scala < -10 || scala > 10)
+    const int potenze = static_cast<int>(potenzeEsatte.size()) - 1;
+    if (mantissa > cifreEsatte || scala < -potenze || scala > potenze)
         return false;
     const auto valore = static_cast<float>(mantissa);
     const float risultato = scala < 0 ? valore / potenzeEsatte[-scala] : valore * potenzeEsatte[scala];

@@ -8,5 +8,7 @@
 #pragma once
 
 // The end of the token taken at `p`, its value in `numero`; null, with
-// nothing taken, elsewhere. At least 24 bytes from `p` may be read.
+// nothing taken, elsewhere. At least `leggibiliDalBreve` bytes from `p`
+// may be read.
+inline constexpr long leggibiliDalBreve = 24;
 const char* decimaleBreve(const char* p, float& numero);

@@ -54,7 +54,7 @@ Prefisso prefissoDecimale(const char* p, const char* q)
         const char* esponente = s;
         int valore = 0;
         for (; s < q && cifra(*s); ++s)
-            valore = valore < 100000 ? valore * 10 + (*s - '0') : valore;
+            valore = conCifraDiEsponente(valore, *s);
         if (s == esponente) {
             trovato.lunghezza = 0;
             trovato.malformato = true;
