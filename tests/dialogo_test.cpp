@@ -371,9 +371,12 @@ TEST(Dialogo, UnaMatriceLungaSuTantiFiliQuantiDetti)
         canali.giaScritto = ingresso;
         Interlocutore programma({"MATRICI_FILI=" + std::to_string(fili)}, canali);
         ASSERT_TRUE(programma.attendi("\t0\n" + MENU)) << fili << " threads";
-        // (ThreadSanitizer adds a thread of its own to a program that starts one.)
+        // (ThreadSanitizer adds a thread of its own to a program that starts
+        // one, and qemu-user one to every program.)
 #ifdef __SANITIZE_THREAD__
         EXPECT_EQ(programma.fili(), fili > 1 ? fili + 1 : 1);
+#elif defined(MATRICI_SOTTO_EMULATORE)
+        EXPECT_EQ(programma.fili(), fili + 1);
 #else
         EXPECT_EQ(programma.fili(), fili);
 #endif

@@ -195,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Tabella, Casi, testing::ValuesIn(casi),
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__) && !defined(MATRICI_SU_WINE)
 TEST(Memoria, InsufficientePerLaMatrice)
 {
+#ifdef MATRICI_SOTTO_EMULATORE
+    GTEST_SKIP() << "qemu-user cannot run the program within an address space this small";
+#endif
     const Esito esito = esegui("t 20000 20000 e", {}, 300000);
     EXPECT_EQ(esito.uscita, MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 20000 X 20000\n\n" +
                                 PAUSA + MENU + FINE);
@@ -203,6 +206,42 @@ TEST(Memoria, InsufficientePerLaMatrice)
     EXPECT_EQ(esito.stato, 0);
 }
 #endif
+
+// A matrix of fewer elements than an int counts can still have more bytes
+// than a 32-bit address spans: it is refused there before any value is read,
+// as a matrix is for want of memory. With 64-bit addresses the same sizes are
+// held against the memory the process has: here an address space of 6 GiB,
+// where 4 GiB are taken and 8 GiB are not.
+TEST(Memoria, OltreLoSpazioDegliIndirizzi)
+{
+    constexpr bool indirizzi32 = sizeof(void*) < 8;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(MATRICI_SU_WINE) || \
+    defined(MATRICI_SOTTO_EMULATORE)
+    if (!indirizzi32)
+        GTEST_SKIP() << "the sanitizers, Wine and qemu-user need more address space than the limit leaves";
+#endif
+    const long limite = indirizzi32 ? 0 : 6L * 1024 * 1024;
+    const auto troppa = [](const char* matrice) {
+        return std::string("matrici: una matrice ") + matrice + " non si puo' creare: memoria insufficiente.\n";
+    };
+    const Esito quattro = esegui("t 32768 32768 e", {}, limite);
+    const std::string quattroChiesti =
+        MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 32768 X 32768\n\n" + PAUSA;
+    if (indirizzi32) {
+        EXPECT_EQ(quattro.uscita, quattroChiesti + MENU + FINE);
+        EXPECT_EQ(quattro.errori, troppa("32768 X 32768"));
+        EXPECT_EQ(quattro.stato, 0);
+    } else {
+        EXPECT_EQ(quattro.uscita, quattroChiesti + caricamento(32768, 32768) + "\t ");
+        EXPECT_EQ(quattro.errori, scartato("e", NUMERO) + FINITO_A_CAPO);
+        EXPECT_EQ(quattro.stato, 1);
+    }
+    const Esito otto = esegui("t 2147483647 1 e", {}, limite);
+    EXPECT_EQ(otto.uscita,
+              MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 2147483647 X 1\n\n" + PAUSA + MENU + FINE);
+    EXPECT_EQ(otto.errori, troppa("2147483647 X 1"));
+    EXPECT_EQ(otto.stato, 0);
+}
 
 // A memory cgroup of its own for the program, where the tests may make one
 // (as root, with cgroup v2 or v1's memory controller); removed at the end.

@@ -150,6 +150,9 @@ TEST(Memoria, DaiLimitiDelProcesso)
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers need more address space than these limits leave";
 #endif
+#ifdef MATRICI_SOTTO_EMULATORE
+    GTEST_SKIP() << "qemu-user does not run a program within the address space these limits leave";
+#endif
     if (!limitiSenzaTetto())
         GTEST_SKIP() << "the hard limits here do not let the table's soft limits be set";
     constexpr std::uint64_t giga = std::uint64_t{1} << 30, mega = std::uint64_t{1} << 20;

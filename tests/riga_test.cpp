@@ -62,6 +62,7 @@ struct Modifica {
     const char* nome;
     std::string righeA, colonneA, righeB, colonneB;
     std::string matriceA, matriceB;
+    bool utf8 = false; // needs a UTF-8 locale
 };
 
 std::ostream& operator<<(std::ostream& os, const Modifica& m)
@@ -78,7 +79,7 @@ const Modifica modifiche[] = {
     {"ctrl_w_cancella_la_parola", "1\n", "2\n", "7 45\x17" "6\n", "", "1 X 2", "7 X 6"},
     {"freccia_su_richiama_le_righe", "132\n", "4\n", "7\n", "\033[A\033[A\033[A\n", "132 X 4", "7 X 132"},
     {"tab_tra_due_valori", "1\t2\n", "", "3\n", "4\n", "1 X 2", "3 X 4"},
-    {"lettera_accentata_come_un_carattere", "1\n", "2\n", "3\n", "6\xc3\xa8\x7f\n", "1 X 2", "3 X 6"},
+    {"lettera_accentata_come_un_carattere", "1\n", "2\n", "3\n", "6\xc3\xa8\x7f\n", "1 X 2", "3 X 6", true},
 };
 
 class Modifiche : public testing::TestWithParam<Modifica> {};
@@ -86,6 +87,8 @@ class Modifiche : public testing::TestWithParam<Modifica> {};
 TEST_P(Modifiche, CambianoLaDimensioneComeDetto)
 {
     const Modifica& m = GetParam();
+    if (m.utf8 && !localeUtf8())
+        GTEST_SKIP() << SENZA_UTF8;
     Terminale t(AMBIENTE);
     rispondi(t, INVITO_MENU, "p\n");
     rispondi(t, RIGHE, m.righeA);

@@ -49,6 +49,7 @@ struct Vista {
     std::vector<std::string> ambiente;
     std::vector<Passo> passi;
     std::vector<std::string> righe;
+    bool utf8 = false; // needs a UTF-8 locale
 };
 
 std::ostream& operator<<(std::ostream& os, const Vista& v)
@@ -108,7 +109,7 @@ const Vista viste[] = {
     // In the C locale an accented letter is still one key, one choice.
     {"lettera_accentata_nel_locale_c", {"TERM=xterm", "HOME=/nonexistent"},
      {{"premi invio...", "\xc3\xa8\n"}},
-     {"", " Scelta non consentita.", "", "Premi un tasto per continuare . . ."}},
+     {"", " Scelta non consentita.", "", "Premi un tasto per continuare . . ."}, true},
 };
 
 class Viste : public testing::TestWithParam<Vista> {};
@@ -116,6 +117,8 @@ class Viste : public testing::TestWithParam<Vista> {};
 TEST_P(Viste, SulloSchermoComeDetto)
 {
     const Vista& v = GetParam();
+    if (v.utf8 && !localeUtf8())
+        GTEST_SKIP() << SENZA_UTF8;
     Terminale t(v.ambiente);
     for (const Passo& passo : v.passi)
         rispondi(t, passo.invito, passo.tasti);

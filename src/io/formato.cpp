@@ -13,8 +13,6 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 u128; // GCC and Clang have it on 64-bit targets
-
 // 10^-10 to 10^15 as doubles. No float lies between a power of ten and its
 // nearest double, so a float compared with one of these is compared with
 // the power itself.
@@ -26,11 +24,23 @@ constexpr char coppie[] = "00010203040506070809101112131415161718192021222324252
                           "8081828384858687888990919293949596979899";
 
 // n over 2^k, rounded half to even: adding half of 2^k, less one, and the
-// last bit kept carries just the halves that go up.
-template <typename Intero>
-std::uint64_t arrotondaAlPari(Intero n, int k)
+// last bit kept carries just the halves that go up. (k from 1 to 63, and n
+// at least 2^k below 2^64.)
+std::uint64_t arrotondaAlPari(std::uint64_t n, int k)
 {
-    return static_cast<std::uint64_t>((n + (Intero{1} << (k - 1)) - 1 + ((n >> k) & 1)) >> k);
+    return (n + (std::uint64_t{1} << (k - 1)) - 1 + ((n >> k) & 1)) >> k;
+}
+
+// m x p over 2^k, rounded half to even, for m below 2^24, p below 2^50 and k
+// from 33 to 63, without 128-bit integers: the product is t x 2^32 + u, with
+// u below 2^32 and t below 2^43. Below the 2^(k - 1) that a tie turns on, u
+// only tells whether anything is left: it becomes one more bit under t's.
+std::uint64_t prodottoArrotondato(std::uint32_t m, std::uint64_t p, int k)
+{
+    const std::uint64_t basso = m * (p & 0xFFFFFFFF);
+    const std::uint64_t t = m * (p >> 32) + (basso >> 32);
+    const std::uint64_t resto = (basso & 0xFFFFFFFF) != 0;
+    return arrotondaAlPari(t << 1 | resto, k - 31);
 }
 
 // M x 2^E, which lies in [10^e10, 10^(e10 + 1)), times 10^(5 - e10): six
@@ -40,9 +50,9 @@ std::uint64_t seiCifre(std::uint32_t m, int e2, int e10)
     const int s = 5 - e10;
     if (s >= 0) {
         // Below 10^6, so below 2^23 x 2^E: E is negative, the power of two
-        // a shift. Up to 10^11, M x 10^s fits 64 bits.
-        return s <= 11 ? arrotondaAlPari(m * potenzeDiDieci[s], -e2)
-                       : arrotondaAlPari(static_cast<u128>(m) * potenzeDiDieci[s], -e2);
+        // a shift. Up to 10^11, M x 10^s fits 64 bits; beyond, the value is
+        // below 10^-6, so E is below -42.
+        return s <= 11 ? arrotondaAlPari(m * potenzeDiDieci[s], -e2) : prodottoArrotondato(m, potenzeDiDieci[s], -e2);
     }
     // A million or more: over 10^-s, and over a power of two below 2^24.
     std::uint64_t n = m;

@@ -30,6 +30,9 @@ namespace {
 
 constexpr std::size_t paginaGrande = std::size_t{1} << 21;
 
+// The largest block whose bytes a pointer difference can count.
+constexpr std::uint64_t bloccoMassimo = PTRDIFF_MAX;
+
 std::size_t confinePer(std::uint64_t byte)
 {
     return byte >= paginaGrande ? paginaGrande : allineamento;
@@ -73,7 +76,10 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
             return nonSiCrea(richiesta, messaggio::haPiuDi + std::to_string(MATRICI_MAX_ELEMENTI) + messaggio::elementi);
         const std::uint64_t byte = static_cast<std::uint64_t>(elementi) * sizeof(float);
         servono += byte + confinePer(byte);
-        if (servono > disponibile)
+        // With 32-bit addresses a matrix of fewer elements than an int
+        // counts can still have more bytes than one block, or all of them
+        // together, can span.
+        if (byte > bloccoMassimo || servono > SIZE_MAX || servono > disponibile)
             return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
     }
     for (const Richiesta& richiesta : richieste) {

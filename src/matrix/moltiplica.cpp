@@ -5,6 +5,7 @@
 #include "../schermo/schermo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -74,8 +75,10 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     const auto passi = static_cast<std::size_t>(m);
     const auto colonneC = static_cast<std::size_t>(p);
     // Below this many multiply-adds a thread costs more to start than it saves.
-    constexpr std::size_t soglia = std::size_t{1} << 22;
-    const unsigned fili = righeC * passi * colonneC < soglia ? 1 : nucleiDisponibili();
+    // (Counted in 64 bits: with 32-bit sizes the count of a large product wraps.)
+    constexpr std::uint64_t soglia = std::uint64_t{1} << 22;
+    const std::uint64_t prodotti = std::uint64_t{righeC} * passi * colonneC;
+    const unsigned fili = prodotti < soglia ? 1 : nucleiDisponibili();
     iniziaAvanzamento(Attivita::calcolo, "prodotto", "righe", righeC);
     moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);
     fineAvanzamento();

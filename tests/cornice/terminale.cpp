@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -295,4 +296,12 @@ int Terminale::chiudiConE()
         return -1;
     digita("q");
     return attendiFine();
+}
+
+bool localeUtf8()
+{
+    const std::string prima = std::setlocale(LC_CTYPE, nullptr);
+    const bool caricato = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    std::setlocale(LC_CTYPE, prima.c_str());
+    return caricato;
 }

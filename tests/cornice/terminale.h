@@ -11,6 +11,12 @@
 #include <termios.h>
 #include <vector>
 
+// Whether the C library can load a UTF-8 locale here (C.UTF-8), as the
+// program does for its editor. Under qemu-user a big-endian program meets the
+// host's little-endian locale files, which it cannot load.
+bool localeUtf8();
+inline const char SENZA_UTF8[] = "no UTF-8 locale that this build's C library can load";
+
 // What the program writes on a terminal, as the tests look for it.
 inline const std::string COLORI = "\033[94;47m";
 inline const std::string PULISCI = "\033[H\033[2J";
