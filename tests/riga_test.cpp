@@ -74,6 +74,7 @@ const Modifica modifiche[] = {
     {"freccia_sinistra_e_una_cifra", "12\033[D3\n", "4\n", "5\n", "6\n", "132 X 4", "5 X 6"},
     {"backspace", "1\n", "45\x7f\n", "5\n", "6\n", "1 X 4", "5 X 6"},
     {"canc", "1\n", "2\n", "385\033[D\033[D\033[3~\n", "6\n", "1 X 2", "35 X 6"},
+    {"canc_come_la_manda_st", "1\n", "2\n", "385\033[D\033[D\033[P\n", "6\n", "1 X 2", "35 X 6"},
     {"inizio_e_fine_riga", "1\n", "2\n", "3\n", "23\033[H1\033[F4\n", "1 X 2", "3 X 1234"},
     {"ctrl_u_cancella_la_riga", "1\n", "2\n", "99\x15" "7\n", "6\n", "1 X 2", "7 X 6"},
     {"ctrl_w_cancella_la_parola", "1\n", "2\n", "7 45\x17" "6\n", "", "1 X 2", "7 X 6"},

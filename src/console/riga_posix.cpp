@@ -21,7 +21,8 @@
 //   ESC [ A  B  C  D,  ESC O A  B  C  D         the arrows
 //   ESC [ H,  ESC O H,  ESC [ 1 ~,  ESC [ 7 ~    Home
 //   ESC [ F,  ESC O F,  ESC [ 4 ~,  ESC [ 8 ~    End
-//   ESC [ 3 ~                                   Delete
+//   ESC [ 3 ~,  ESC [ P                         Delete (st sends the second
+//                                               outside keypad mode)
 //   ESC [ 2 ~                                   Insert (overwrite on and off)
 //   ESC [ 1 ; 5 C,  ESC [ 1 ; 5 D               Ctrl-→ and Ctrl-←: a word on, a word back
 #include "terminale.h"
@@ -53,8 +54,8 @@ constexpr Tasto tasti[] = {
     {"\033OC", "ed-next-char"},    {"\033OD", "ed-prev-char"},    {"\033[H", "ed-move-to-beg"},
     {"\033OH", "ed-move-to-beg"},  {"\033[1~", "ed-move-to-beg"}, {"\033[7~", "ed-move-to-beg"},
     {"\033[F", "ed-move-to-end"},  {"\033OF", "ed-move-to-end"},  {"\033[4~", "ed-move-to-end"},
-    {"\033[8~", "ed-move-to-end"}, {"\033[3~", "ed-delete-next-char"}, {"\033[2~", "em-toggle-overwrite"},
-    {"\033[1;5C", "em-next-word"}, {"\033[1;5D", "ed-prev-word"},
+    {"\033[8~", "ed-move-to-end"}, {"\033[3~", "ed-delete-next-char"}, {"\033[P", "ed-delete-next-char"},
+    {"\033[2~", "em-toggle-overwrite"}, {"\033[1;5C", "em-next-word"}, {"\033[1;5D", "ed-prev-word"},
 };
 
 constexpr char sequenzaDoveCursore[] = "\033[6n";
