@@ -115,6 +115,26 @@ TEST_P(Rifiuti, ScartaIlTokenESpiegaPerche)
     EXPECT_EQ(esito.stato, 0);
 }
 
+// Whatever pieces the input comes in, from a writer that gives a byte at a
+// time or a few, every byte said is the same as when it all comes at once.
+TEST_P(Rifiuti, UgualeAPezzi)
+{
+    const Rifiuto& r = GetParam();
+    if (r.ingresso.size() > 1000)
+        GTEST_SKIP() << "too long to write a byte at a time";
+    const Esito tutto = esegui(r.ingresso);
+    for (const bool aCaso : {false, true}) {
+        Canali canali;
+        canali.pezzi = aCaso ? 5 : 1;
+        canali.pezziACaso = aCaso;
+        const Esito aPezzi = esegui(r.ingresso, {}, 0, canali);
+        const char* come = aCaso ? "in random pieces" : "a byte at a time";
+        EXPECT_EQ(aPezzi.uscita, tutto.uscita) << come;
+        EXPECT_EQ(aPezzi.errori, r.errori) << come;
+        EXPECT_EQ(aPezzi.stato, 0) << come;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabella, Rifiuti, testing::ValuesIn(rifiuti),
                          [](const auto& info) { return std::string(info.param.nome); });
 

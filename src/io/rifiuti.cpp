@@ -51,28 +51,37 @@ void rifiuta(const char* motivo)
     segnala(riga);
 }
 
-void avvisaPreso(std::string_view preso, bool dimensione)
+void avvisaPreso(std::string_view numero, bool dimensione)
 {
     if (ingresso.inizio < ingresso.occupati && spazio(ingresso.testo[ingresso.inizio])) [[likely]]
         return;
-    std::string testo(preso); // (a read may move the buffer)
-    if (ingresso.inizio == ingresso.occupati && !riempi())
-        return;
-    if (spazio(ingresso.testo[ingresso.inizio]))
-        return;
-    const std::size_t resto = ingresso.inizio;
-    for (std::size_t k = ingresso.inizio; k < ingresso.occupati && !spazio(ingresso.testo[k]); ++k)
-        testo += ingresso.testo[k];
+    const std::string preso(numero); // (it may lie in the buffer, which a read may move)
+    // The rest of the token, read on up to the white space (or as much as
+    // the quotation and the reason can use), so that what is said never
+    // depends on how the input came in pieces. Reading more may move the
+    // buffer: what is seen is counted from the first byte not yet taken.
+    constexpr std::size_t bastano = 256;
+    std::string testo(preso);
+    for (std::size_t visti = 0;;) {
+        const char* resto = ingresso.testo + ingresso.inizio;
+        while (ingresso.inizio + visti < ingresso.occupati && !spazio(resto[visti]) && testo.size() < bastano)
+            testo += resto[visti++];
+        if (ingresso.inizio + visti < ingresso.occupati || testo.size() >= bastano || !riempi())
+            break;
+    }
+    if (testo.size() == preso.size())
+        return; // the input ended right after the number
+    const char dopo = testo[preso.size()];
     // A decimal comma: digits alone, with their sign, a comma and a digit.
-    const bool soloCifre = preso.find_first_not_of("+-0123456789") == std::string_view::npos;
-    const bool virgola = ingresso.testo[resto] == ',' && testo.size() > preso.size() + 1 && cifra(testo[preso.size() + 1]);
+    const bool soloCifre = preso.find_first_not_of("+-0123456789") == std::string::npos;
+    const bool virgola = dopo == ',' && testo.size() > preso.size() + 1 && cifra(testo[preso.size() + 1]);
     std::string perche;
     if (dimensione) {
         perche = messaggio::dimensioneIntera;
     } else if (virgola && soloCifre) {
         std::string proposta = testo.substr(0, preso.size()) + "." + testo.substr(preso.size() + 1);
         perche = messaggio::usaIlPunto + proposta.substr(0, proposta.find(','));
-    } else if (ingresso.testo[resto] == '.') {
+    } else if (dopo == '.') {
         perche = messaggio::unPuntoSolo;
     } else {
         perche = messaggio::altroValore;
@@ -83,6 +92,6 @@ void avvisaPreso(std::string_view preso, bool dimensione)
     for (const char c : testo)
         cita(riga, static_cast<unsigned char>(c), citati, tagliato);
     riga += tagliato ? "..." : "";
-    riga += messaggio::preso + std::string(preso) + ": " + perche + ".";
+    riga += messaggio::preso + preso + ": " + perche + ".";
     segnala(riga);
 }

@@ -1,12 +1,15 @@
 #include "processo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <random>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -136,10 +139,14 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
         close(daScrivere);
         daScrivere = -1;
     }
+    std::mt19937 caso(20261217);
     bool apertoOut = true, apertoErr = true;
     while (apertoOut || apertoErr) {
+        // A slow writer writes its next piece once the pipe is empty.
+        int nelTubo = 0;
+        const bool pronto = daScrivere >= 0 && (!canali.pezzi || (ioctl(daScrivere, FIONREAD, &nelTubo) == 0 && nelTubo == 0));
         pollfd attese[3] = {{tubi.uscita, POLLIN, 0}, {tubi.errori, POLLIN, 0}, {daScrivere, POLLOUT, 0}};
-        poll(attese, daScrivere >= 0 ? 3 : 2, -1);
+        poll(attese, pronto ? 3 : 2, daScrivere >= 0 && !pronto ? 1 : -1);
         char blocco[65536];
         for (int k = 0; k < 2; ++k) {
             if (!(attese[k].revents & (POLLIN | POLLHUP)))
@@ -150,8 +157,11 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
             else if (letti == 0 || errno != EINTR)
                 (k == 0 ? apertoOut : apertoErr) = false;
         }
-        if (daScrivere >= 0 && (attese[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            const auto n = write(daScrivere, ingresso.data() + scritti, ingresso.size() - scritti);
+        if (pronto && (attese[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            std::size_t pezzo = ingresso.size() - scritti;
+            if (canali.pezzi)
+                pezzo = std::min(pezzo, canali.pezziACaso ? 1 + caso() % canali.pezzi : canali.pezzi);
+            const auto n = write(daScrivere, ingresso.data() + scritti, pezzo);
             if (n > 0)
                 scritti += static_cast<std::size_t>(n);
             if ((n < 0 && errno != EAGAIN && errno != EINTR) || scritti == ingresso.size()) {

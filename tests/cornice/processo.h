@@ -1,6 +1,7 @@
 // Runs the real program with its standard input, output and error on pipes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct Canali {
     std::string gruppo = {};         // a memory cgroup's folder the program runs in
     const char* poi = nullptr;       // a command run after it on the same streams
     std::string giaScritto = {};     // in the input pipe (made 1 MiB) before the program starts
+    // A slow writer: the input written at most `pezzi` bytes at a time (of
+    // random sizes from 1 with `pezziACaso`), each once the program has read
+    // all before it.
+    std::size_t pezzi = 0;
+    bool pezziACaso = false;
 };
 
 // `ambiente` replaces the environment; TERM is xterm unless it says otherwise.
