@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -305,5 +307,99 @@ TEST(Schermo, UnaSessioneIncollataNonPerdeTasti)
     EXPECT_NE(t.schermo().rfind("\033[?2004l"), std::string::npos);
     EXPECT_GT(t.schermo().rfind("\033[?2004l"), t.schermo().rfind("\033[?2004h"));
 }
+
+// A matrix pasted whole, as spreadsheets and web pages copy it: what the
+// reads leave of the paste (line ends, a blank line, its end mark, even one
+// that comes late) is no key, so the result stays on the screen until one
+// is pressed.
+struct Avanzo {
+    const char* nome;
+    std::string incolla;
+    std::string dopo; // 50 ms later
+};
+
+std::ostream& operator<<(std::ostream& os, const Avanzo& a)
+{
+    return os << a.nome;
+}
+
+const Avanzo avanzi[] = {
+    {"cr_lf_come_da_un_foglio_di_calcolo", "\033[200~1\t2\r\n3\t4\r\n\033[201~", ""},
+    {"una_riga_vuota_in_fondo", "\033[200~1\t2\n3\t4\n\n\033[201~", ""},
+    {"il_segno_della_fine_in_ritardo", "\033[200~1\t2\n3\t4\n", "\033[201~"},
+    {"senza_segni_e_una_riga_vuota", "1\t2\n3\t4\n\n", ""},
+};
+
+class Avanzi : public testing::TestWithParam<Avanzo> {};
+
+TEST_P(Avanzi, NonCancellanoIlRisultato)
+{
+    const Avanzo& a = GetParam();
+    Terminale t(XTERM);
+    rispondi(t, INVITO_MENU, "t 2 2\n");
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    ASSERT_TRUE(t.attendi("per ogni riga inserire 2 valori separati da spazio."));
+    ASSERT_TRUE(t.attendiModoRiga());
+    t.digita(a.incolla);
+    if (!a.dopo.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        t.digita(a.dopo);
+    }
+    ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :\r\n\r\n\t 1\t 3\r\n\t 2\t 4\r\n"));
+    EXPECT_FALSE(t.attendi(INVITO_MENU, 400)) << "the menu came back with no key pressed";
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    EXPECT_TRUE(t.attendi(INVITO_MENU));
+    chiudiConCtrlC(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Incollature, Avanzi, testing::ValuesIn(avanzi),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// At the closing pause one key ends the program; what comes after it, typed
+// ahead or pasted, is left on the terminal, for the shell to read.
+struct UltimoTasto {
+    const char* nome;
+    std::string tasti;
+    std::string allaShell; // as the screen shows it
+};
+
+std::ostream& operator<<(std::ostream& os, const UltimoTasto& u)
+{
+    return os << u.nome;
+}
+
+const UltimoTasto ultimiTasti[] = {
+    {"un_tasto_e_poi_un_comando", "qecho ok\n", "echo ok\r\n"},
+    {"una_freccia_e_poi_un_comando", "\033[Aecho ok\n", "echo ok\r\n"},
+    {"un_comando_incollato", "\033[200~echo ok\n\033[201~", "echo ok\r\n\033[201~"},
+};
+
+class UltimiTasti : public testing::TestWithParam<UltimoTasto> {};
+
+TEST_P(UltimiTasti, RestanoAllaShell)
+{
+    const UltimoTasto& u = GetParam();
+    Terminale t(XTERM);
+    rispondi(t, INVITO_MENU, "e\n");
+    ASSERT_TRUE(t.attendi("Fine del programma"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita(u.tasti);
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+    std::string atteso; // the terminal's output turns each line feed into CR LF
+    for (const char c : RESTO_ALLA_SHELL + u.allaShell + "]\n") {
+        if (c == '\n' && (atteso.empty() || atteso.back() != '\r'))
+            atteso += '\r';
+        atteso += c;
+    }
+    EXPECT_NE(t.schermo().find(atteso), std::string::npos) << t.schermo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fine, UltimiTasti, testing::ValuesIn(ultimiTasti),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -16,6 +16,9 @@ void pulisciSchermo();
 
 // A line asking for a key, then one key press.
 void pausa();
+// The same before the program ends: what is typed or pasted beyond the one
+// key is left unread, for whoever reads the terminal next.
+void ultimaPausa();
 
 // One key press, without echo and without a prompt.
 void attendiTasto();

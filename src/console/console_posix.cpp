@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <termios.h>
 #include <unistd.h>
 
@@ -150,27 +151,43 @@ Capacita decidi(termios& modo)
     return capacita;
 }
 
-void leggiTasto()
+// `ultima`: the pause before the program ends, which reads no byte beyond
+// its key, so that what comes after it is left for whoever reads the
+// terminal next (the shell).
+void leggiTasto(bool ultima = false)
 {
     if (!decise.tastiera)
         return;
     impostaModo(Modo::tasto);
+    if (ultima)
+        lasciaIlResto();
+    // Bytes already read ahead came with the last line: a paste, or keys
+    // typed ahead of it, never a key pressed at this wait.
+    bool giaArrivati = tastiLetti();
     for (;;) {
         unsigned char primo = 0;
-        // A paste still arriving is typed-ahead input, not a key: the wait
-        // ends and takes none of it; unless what comes next is its end.
-        if (inIncolla()) {
-            if (prossimoByte(primo, 0, false, false) == Lettura::byte && primo == 0x1B && marcaDiIncolla())
-                continue;
-            break;
-        }
         if (prossimoByte(primo, -1, false, false) != Lettura::byte)
             break;
-        if (primo == 0x1B && marcaDiIncolla())
+        if (primo == 0x1B && marcaDiIncolla()) {
+            if (ultima && inIncolla())
+                break; // the paste is the shell's: none of it is read here
             continue;
-        // Text pasted where the terminal marks no paste is no key either.
-        if (piuDiUnTasto())
-            break;
+        }
+        // Pasted text is no key. What the reads left of it, line ends and
+        // blanks that no read could use, is taken, and the wait goes on
+        // (for the paste's end mark too); anything else ends the wait and is
+        // left for the reads. So is white space read ahead with the last
+        // line, where the terminal marks no paste; a key typed ahead of it
+        // is still a key. At the last pause only the first key counts: the
+        // rest is never read.
+        const bool bianco = soloSpazi(std::string_view(reinterpret_cast<const char*>(&primo), 1));
+        if (inIncolla() || (giaArrivati && bianco) || (!ultima && piuDiUnTasto())) {
+            if (!bianco)
+                break;
+            prossimoByte(primo, 0, false);
+            giaArrivati = tastiLetti();
+            continue;
+        }
         prossimoByte(primo, 0, false);
         // The rest of a key that sends several bytes, so that none of them
         // is left for a later read; Escape alone if nothing follows at once.
@@ -235,14 +252,28 @@ void pulisciSchermo()
     svuotaUscita();
 }
 
-void pausa()
+namespace {
+
+void pausaCon(bool ultima)
 {
     scrivi(invitoPausa);
     svuotaUscita();
     inPausa = decise.tastiera && decise.sequenze;
-    leggiTasto();
+    leggiTasto(ultima);
     inPausa = 0;
     scrivi("\n");
+}
+
+} // namespace
+
+void pausa()
+{
+    pausaCon(false);
+}
+
+void ultimaPausa()
+{
+    pausaCon(true);
 }
 
 void attendiTasto()

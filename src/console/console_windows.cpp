@@ -146,6 +146,12 @@ void pausa()
     (void)std::system("pause");
 }
 
+// The command interpreter's pause takes one key and leaves the rest for it.
+void ultimaPausa()
+{
+    pausa();
+}
+
 void attendiTasto()
 {
     svuotaUscita();

@@ -137,6 +137,16 @@ Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bo
     return Lettura::byte;
 }
 
+bool tastiLetti()
+{
+    return primo < ultimo;
+}
+
+void lasciaIlResto()
+{
+    perLettura = 1;
+}
+
 bool marcaDiIncolla()
 {
     if (primo == ultimo || letti[primo] != 0x1B)

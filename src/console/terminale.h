@@ -42,6 +42,11 @@ void svegliaTastiera();
 // The next byte, waiting at most `millisecondi` (-1: no limit); taken only
 // with `prendi`. `svegliabile`: svegliaTastiera ends the wait.
 Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi = true);
+// Whether bytes read from the terminal are still waiting to be taken.
+bool tastiLetti();
+// From now on bytes are read from the terminal one at a time: what is not
+// taken stays in the terminal's own queue.
+void lasciaIlResto();
 // Takes the mark of a paste's start or end where the next bytes are one.
 bool marcaDiIncolla();
 // Between a paste's start and its end.

@@ -28,7 +28,7 @@ void fine()
     pulisciSchermo();
     scrivi("\n\n\tFine del programma\n\n\n\n");
     scrivi("\n\n\n\tGrazie per aver usato il programma delle operazioni con le matrici.\n\n\n\n\n");
-    pausa();
+    ultimaPausa();
 }
 
 int main()

@@ -78,6 +78,27 @@ int rimasti(Orologio::time_point scadenza)
             kill(-job, SIGCONT);
             continue;
         }
+        // As the shell's next read would, with the terminal its own again:
+        // what the program left unread there, said on the screen where
+        // there is any.
+        signal(SIGTTOU, SIG_IGN);
+        tcsetpgrp(0, getpgrp());
+        termios lasciato{};
+        tcgetattr(0, &lasciato); // what the tests look at, given back after
+        termios modo = lasciato;
+        modo.c_lflag &= ~(ICANON | ECHO);
+        modo.c_cc[VMIN] = 0;
+        modo.c_cc[VTIME] = 0;
+        tcsetattr(0, TCSANOW, &modo);
+        std::string resto;
+        char blocco[256];
+        for (ssize_t letti; (letti = read(0, blocco, sizeof blocco)) > 0;)
+            resto.append(blocco, static_cast<std::size_t>(letti));
+        tcsetattr(0, TCSANOW, &lasciato);
+        if (!resto.empty()) {
+            resto = RESTO_ALLA_SHELL + resto + "]\n";
+            (void)!write(1, resto.data(), resto.size());
+        }
         char riga[32];
         const int n = std::snprintf(riga, sizeof riga, "X%d", stato);
         (void)!write(eventi, riga, static_cast<std::size_t>(n));

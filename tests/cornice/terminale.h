@@ -17,6 +17,8 @@
 bool localeUtf8();
 inline const char SENZA_UTF8[] = "no UTF-8 locale that this build's C library can load";
 
+inline const std::string RESTO_ALLA_SHELL = "\nla shell legge: [";
+
 // What the program writes on a terminal, as the tests look for it.
 inline const std::string COLORI = "\033[94;47m";
 inline const std::string PULISCI = "\033[H\033[2J";
@@ -59,7 +61,9 @@ public:
     // Waits until the job stops; then lets it go on.
     bool attendiSospensione(int millisecondi = 5000);
     void continua();
-    // Waits until the job ends; its wait status, or -1 on time out.
+    // Waits until the job ends; its wait status, or -1 on time out. Then
+    // the shell reads what the program left unread on the terminal and,
+    // where there is any, writes it: RESTO_ALLA_SHELL, the bytes, "]\n".
     int attendiFine(int millisecondi = 5000);
     // The end by E from the menu, once its prompt is there: the closing
     // screen, a key at its pause, and the wait status.
