@@ -54,9 +54,17 @@ constexpr Tasto tasti[] = {
     {"\033OC", "ed-next-char"},    {"\033OD", "ed-prev-char"},    {"\033[H", "ed-move-to-beg"},
     {"\033OH", "ed-move-to-beg"},  {"\033[1~", "ed-move-to-beg"}, {"\033[7~", "ed-move-to-beg"},
     {"\033[F", "ed-move-to-end"},  {"\033OF", "ed-move-to-end"},  {"\033[4~", "ed-move-to-end"},
-    {"\033[8~", "ed-move-to-end"}, {"\033[3~", "ed-delete-next-char"}, {"\033[P", "ed-delete-next-char"},
-    {"\033[2~", "em-toggle-overwrite"}, {"\033[1;5C", "em-next-word"}, {"\033[1;5D", "ed-prev-word"},
+    {"\033[8~", "ed-move-to-end"}, {"\033[3~", "ed-delete-next-char"}, {"\033[2~", "em-toggle-overwrite"},
+    {"\033[1;5C", "em-next-word"}, {"\033[1;5D", "ed-prev-word"},
 };
+// Keys some terminals send otherwise, handed to the editor as the sequence
+// bound above. (The editor's own binding of ESC [ P did nothing on s390x,
+// where the one of ESC [ 3 ~ works.)
+struct Sinonimo {
+    const char* sequenza;
+    const char* come;
+};
+constexpr Sinonimo sinonimi[] = {{"\033[P", "\033[3~"}};
 
 constexpr char sequenzaDoveCursore[] = "\033[6n";
 constexpr char segnoInvisibile = '\1'; // around what the prompt holds but does not show
@@ -195,6 +203,9 @@ bool tastoDaDare()
     unsigned char byte = 0;
     while (!sequenzaCompleta(sequenza) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
         sequenza += static_cast<char>(byte);
+    for (const Sinonimo& sinonimo : sinonimi)
+        if (sequenza == sinonimo.sequenza)
+            sequenza = sinonimo.come;
     const bool diTasto = sequenza.size() > 2 && (sequenza[1] == '[' || sequenza[1] == 'O');
     if (diTasto && std::none_of(std::begin(tasti), std::end(tasti), [&](const Tasto& t) { return sequenza == t.sequenza; }))
         return false;
