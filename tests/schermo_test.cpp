@@ -358,8 +358,9 @@ TEST_P(Avanzi, NonCancellanoIlRisultato)
 INSTANTIATE_TEST_SUITE_P(Incollature, Avanzi, testing::ValuesIn(avanzi),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// At the closing pause one key ends the program; what comes after it, typed
-// ahead or pasted, is left on the terminal, for the shell to read.
+// At the closing pause one key ends the program, and the pause reads no byte
+// beyond it. What comes at once, a paste or keys typed ahead, is no key: the
+// pause ends and leaves all of it on the terminal, for the shell to read.
 struct UltimoTasto {
     const char* nome;
     std::string tasti;
@@ -372,9 +373,9 @@ std::ostream& operator<<(std::ostream& os, const UltimoTasto& u)
 }
 
 const UltimoTasto ultimiTasti[] = {
-    {"un_tasto_e_poi_un_comando", "qecho ok\n", "echo ok\r\n"},
-    {"una_freccia_e_poi_un_comando", "\033[Aecho ok\n", "echo ok\r\n"},
-    {"un_comando_incollato", "\033[200~echo ok\n\033[201~", "echo ok\r\n\033[201~"},
+    {"un_comando_incollato", "echo ok\n", "echo ok\r\n"},
+    {"un_tasto_e_un_comando_insieme", "qls\n", "qls\r\n"},
+    {"una_riga_incollata_con_cr_lf", "ls -l\r\n", "ls -l\r\n\r\n"},
 };
 
 class UltimiTasti : public testing::TestWithParam<UltimoTasto> {};
@@ -386,6 +387,8 @@ TEST_P(UltimiTasti, RestanoAllaShell)
     rispondi(t, INVITO_MENU, "e\n");
     ASSERT_TRUE(t.attendi("Fine del programma"));
     ASSERT_TRUE(t.attendiModoTasto(true));
+    // A paste comes unmarked now: the program reads no more lines.
+    ASSERT_TRUE(t.attendi("\033[?2004l"));
     t.digita(u.tasti);
     const int stato = t.attendiFine();
     ASSERT_TRUE(WIFEXITED(stato));

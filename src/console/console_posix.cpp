@@ -55,6 +55,7 @@ Capacita decise{};
 // Read by the signal handlers.
 volatile std::sig_atomic_t coloriImpostati = 0;
 volatile std::sig_atomic_t inPausa = 0; // its line is shown again after a stop
+volatile std::sig_atomic_t segniSpenti = 0; // no more lines are read: pastes come unmarked
 
 // Only async-signal-safe calls: it runs in the signal handlers too.
 void ripristinaTerminale()
@@ -102,7 +103,7 @@ void allaSospensione(int)
     installa(SIGTSTP, allaSospensione);
     if (coloriImpostati)
         scriviSubito(sequenzaColori);
-    if (decise.editor && rigaAvviata())
+    if (decise.editor && rigaAvviata() && !segniSpenti)
         scriviSubito(sequenzaIncollaSi);
     riprendiModoSospeso();
     // The shell has written its own lines meanwhile: what is awaited is
@@ -159,13 +160,25 @@ void leggiTasto(bool ultima = false)
     if (!decise.tastiera)
         return;
     impostaModo(Modo::tasto);
-    if (ultima)
+    if (ultima) {
+        // A paste from now on comes as the shell that reads it next wants
+        // it: unmarked.
+        if (decise.editor && rigaAvviata()) {
+            segniSpenti = 1;
+            scriviSubito(sequenzaIncollaNo);
+        }
         lasciaIlResto();
+    }
     // Bytes already read ahead came with the last line: a paste, or keys
     // typed ahead of it, never a key pressed at this wait.
     bool giaArrivati = tastiLetti();
     for (;;) {
         unsigned char primo = 0;
+        // At the last pause, more than one byte at once is a paste or keys
+        // typed ahead (or a key that sends several, such as an arrow):
+        // none of it is read, all of it is the shell's.
+        if (ultima && !tastiLetti() && tastiInCoda() > 1)
+            break;
         if (prossimoByte(primo, -1, false, false) != Lettura::byte)
             break;
         if (primo == 0x1B && marcaDiIncolla()) {
@@ -178,8 +191,7 @@ void leggiTasto(bool ultima = false)
         // (for the paste's end mark too); anything else ends the wait and is
         // left for the reads. So is white space read ahead with the last
         // line, where the terminal marks no paste; a key typed ahead of it
-        // is still a key. At the last pause only the first key counts: the
-        // rest is never read.
+        // is still a key.
         const bool bianco = soloSpazi(std::string_view(reinterpret_cast<const char*>(&primo), 1));
         if (inIncolla() || (giaArrivati && bianco) || (!ultima && piuDiUnTasto())) {
             if (!bianco)

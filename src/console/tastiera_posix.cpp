@@ -19,6 +19,7 @@
 #include <string>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -145,6 +146,15 @@ bool tastiLetti()
 void lasciaIlResto()
 {
     perLettura = 1;
+}
+
+std::size_t tastiInCoda()
+{
+    pollfd attesa{0, POLLIN, 0};
+    int quanti = 0;
+    if (senzaInterruzioni([&] { return ::poll(&attesa, 1, -1); }) <= 0 || ::ioctl(0, FIONREAD, &quanti) != 0)
+        return 0;
+    return quanti > 0 ? static_cast<std::size_t>(quanti) : 0;
 }
 
 bool marcaDiIncolla()

@@ -47,6 +47,9 @@ bool tastiLetti();
 // From now on bytes are read from the terminal one at a time: what is not
 // taken stays in the terminal's own queue.
 void lasciaIlResto();
+// Waits until the terminal holds bytes that no read has taken, and says
+// how many, reading none of them (0 at the end of input).
+std::size_t tastiInCoda();
 // Takes the mark of a paste's start or end where the next bytes are one.
 bool marcaDiIncolla();
 // Between a paste's start and its end.
