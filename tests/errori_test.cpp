@@ -20,6 +20,13 @@ const std::string VIRGOLA = "; per i decimali usa il punto \".\" al posto della 
 const std::string ESPONENTE = "dopo la e dell'esponente servono delle cifre, per esempio 1e5";
 const std::string FUORI = "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
 
+// What is said of a character that looks like another, after its code.
+std::string somiglia(const std::string& codice, const std::string& come)
+{
+    return "; " + codice + " somiglia a \"" + come + "\" ma e' un altro carattere: scrivi \"" + come + "\"";
+}
+const std::string SPAZIO_SENZA_STACCO = "; <U+00A0> e' uno spazio che non separa i valori: scrivi uno spazio normale";
+
 std::string scartato(const std::string& token, const std::string& motivo)
 {
     return rigaScartato(token, motivo) + "\n";
@@ -96,6 +103,19 @@ const Rifiuto rifiuti[] = {
      scartato("1e39", FUORI) + scartato("-1e39", FUORI)},
     {"caratteri_di_controllo_citati", "t 1 1 \x1b[2J 5 e", "t 1 1 5 e",
      scartato("\\x1b[2J", NUMERO)},
+    // Characters that look like others, as web pages and word processors
+    // give them: quoted by their codes and named.
+    {"spazio_che_non_separa", "t 1 2 1\xc2\xa0" "2 3 e", "t 1 2 1 3 e",
+     preso("1<U+00A0>2", "1", ALTRO + SPAZIO_SENZA_STACCO) + scartato("<U+00A0>2", NUMERO + SPAZIO_SENZA_STACCO)},
+    {"segno_meno_tipografico", "t 1 1 \xe2\x88\x92" "4 5 e", "t 1 1 5 e",
+     scartato("<U+2212>4", NUMERO + somiglia("<U+2212>", "-"))},
+    {"trattino_tra_due_numeri", "t 1 2 3\xe2\x80\x93" "5 6 e", "t 1 2 3 6 e",
+     preso("3<U+2013>5", "3", ALTRO + somiglia("<U+2013>", "-")) +
+         scartato("<U+2013>5", NUMERO + somiglia("<U+2013>", "-"))},
+    {"cifre_larghe_in_una_dimensione", "t \xef\xbc\x92\xef\xbc\x90 1 1 4 e", "t 1 1 4 e",
+     scartato("<U+FF12><U+FF10>", INTERO + somiglia("<U+FF12>", "2"))},
+    {"spazio_stretto_e_punto_largo", "t 1 1 \xe2\x80\xaf" "2\xef\xbc\x8e" "5 4 e", "t 1 1 4 e",
+     scartato("<U+202F>2<U+FF0E>5", NUMERO + "; <U+202F> e' uno spazio che non separa i valori: scrivi uno spazio normale")},
     {"token_lungo_citato_in_parte", "t 1 1 " + std::string(100, 'x') + " 5 e", "t 1 1 5 e",
      scartato(std::string(40, 'x') + "...", NUMERO)},
     {"numero_troppo_lungo", "t 1 1 " + std::string(70000, '1') + " 5 e", "t 1 1 5 e",

@@ -26,6 +26,13 @@ inline constexpr char dimensioneTroppoGrande[] = "il numero e' troppo grande (al
 inline constexpr char fuoriIntervallo[] = "il numero e' fuori dall'intervallo consentito "; // then the range
 inline constexpr char conVirgola[] = "; per i decimali usa il punto \".\" al posto della virgola";
 
+// A character in a quoted token that looks like another: its code, then
+// `spazioSomigliante`, or `somigliaA`, the character it looks like,
+// `somigliaPoi`, the same character and a closing quote.
+inline constexpr char spazioSomigliante[] = " e' uno spazio che non separa i valori: scrivi uno spazio normale";
+inline constexpr char somigliaA[] = " somiglia a \"";
+inline constexpr char somigliaPoi[] = "\" ma e' un altro carattere: scrivi \"";
+
 // A number taken from the front of a longer token: `in`, the token quoted,
 // `preso`, the number, ": " and why.
 inline constexpr char in[] = "in \"";

@@ -8,47 +8,114 @@
 
 namespace {
 
-// Adds byte `c` of a token to its quotation in `riga`: 40 characters at
-// most, control characters written as \x1b and the like.
-void cita(std::string& riga, unsigned char c, std::size_t& citati, bool& tagliato)
+// Enough of a token for its quotation and for what is said of it.
+constexpr std::size_t bastano = 256;
+
+// Characters outside ASCII that look like white space, a sign, a point or a
+// digit, as text copied from a web page or a word processor has them: each
+// is quoted as its code, and the first one is named in words.
+struct Somigliante {
+    char32_t primo, ultimo;
+    char come; // the ASCII character it looks like (the first of a range's)
+};
+constexpr Somigliante somiglianti[] = {
+    {0x00A0, 0x00A0, ' '}, {0x2000, 0x200A, ' '}, {0x202F, 0x202F, ' '}, // no-break, thin and other spaces
+    {0x2010, 0x2015, '-'}, {0x2212, 0x2212, '-'},                         // hyphens, dashes, minus sign
+    {0xFF0B, 0xFF0B, '+'}, {0xFF0C, 0xFF0C, ','}, {0xFF0D, 0xFF0D, '-'}, // fullwidth forms
+    {0xFF0E, 0xFF0E, '.'}, {0xFF0F, 0xFF0F, '/'}, {0xFF10, 0xFF19, '0'},
+};
+
+// The code point of the UTF-8 character at the start of `testo`, of
+// `lunghezza` bytes; 0 where those bytes are none.
+char32_t codice(std::string_view testo, int lunghezza)
 {
-    const bool seguito = seguitoUtf8(c);
-    if (citati >= 40 && !seguito)
-        tagliato = true;
-    if (tagliato)
-        return;
-    ++citati;
-    if (c < 0x20 || c == 0x7F) {
-        static constexpr char esadecimali[] = "0123456789abcdef";
-        riga += "\\x";
-        riga += esadecimali[c >> 4];
-        riga += esadecimali[c & 0xF];
-    } else {
-        riga += static_cast<char>(c);
+    if (lunghezza < 2 || testo.size() < static_cast<std::size_t>(lunghezza))
+        return 0;
+    char32_t c = static_cast<unsigned char>(testo[0]) & (0x7F >> lunghezza);
+    for (int k = 1; k < lunghezza; ++k) {
+        if (!seguitoUtf8(static_cast<unsigned char>(testo[k])))
+            return 0;
+        c = c << 6 | (static_cast<unsigned char>(testo[k]) & 0x3F);
     }
+    return c;
+}
+
+const Somigliante* somiglia(char32_t c)
+{
+    for (const Somigliante& s : somiglianti)
+        if (c >= s.primo && c <= s.ultimo)
+            return &s;
+    return nullptr;
+}
+
+std::string nomeDi(char32_t c)
+{
+    static constexpr char esadecimali[] = "0123456789ABCDEF";
+    std::string nome = "<U+";
+    for (int spostamento = c > 0xFFFF ? 16 : 12; spostamento >= 0; spostamento -= 4)
+        nome += esadecimali[(c >> spostamento) & 0xF];
+    return nome + ">";
+}
+
+// A token quoted: its first 40 bytes or so, never cutting a character, and
+// "..." where it goes on; control characters written as \x1b and the like,
+// characters that look like others as their code. `somiglianza` gets what
+// is to be said of the first of those ("" where there is none).
+std::string citazione(std::string_view token, std::string& somiglianza)
+{
+    static constexpr char esadecimali[] = "0123456789abcdef";
+    std::string citato;
+    somiglianza.clear();
+    std::size_t k = 0;
+    for (; k < token.size() && k < 40; ++k) {
+        const auto c = static_cast<unsigned char>(token[k]);
+        const int lunghezza = byteUtf8(c);
+        if (const Somigliante* s = somiglia(codice(token.substr(k), lunghezza))) {
+            const char32_t carattere = codice(token.substr(k), lunghezza);
+            citato += nomeDi(carattere);
+            if (somiglianza.empty()) {
+                const char come = s->come == '0' ? static_cast<char>('0' + (carattere - s->primo)) : s->come;
+                somiglianza = nomeDi(carattere) + (come == ' ' ? std::string(messaggio::spazioSomigliante)
+                                                               : messaggio::somigliaA + std::string(1, come) +
+                                                                     messaggio::somigliaPoi + std::string(1, come) + "\"");
+            }
+            k += static_cast<std::size_t>(lunghezza) - 1;
+        } else if (c < 0x20 || c == 0x7F) {
+            citato += "\\x";
+            citato += esadecimali[c >> 4];
+            citato += esadecimali[c & 0xF];
+        } else {
+            citato += static_cast<char>(c);
+            // The rest of a character started before the 40th byte.
+            while (k + 1 < token.size() && seguitoUtf8(static_cast<unsigned char>(token[k + 1])))
+                citato += token[++k];
+        }
+    }
+    return k < token.size() ? citato + "..." : citato;
 }
 
 } // namespace
 
 void rifiuta(const char* motivo)
 {
-    std::string riga = messaggio::scartato;
     const bool conVirgola = ingresso.testo[ingresso.inizio] == ',';
-    std::size_t citati = 0;
-    bool tagliato = false;
+    std::string token;
     for (;;) {
-        while (ingresso.inizio < ingresso.occupati && !spazio(ingresso.testo[ingresso.inizio]))
-            cita(riga, static_cast<unsigned char>(ingresso.testo[ingresso.inizio++]), citati, tagliato);
+        while (ingresso.inizio < ingresso.occupati && !spazio(ingresso.testo[ingresso.inizio])) {
+            if (token.size() < bastano)
+                token += ingresso.testo[ingresso.inizio];
+            ++ingresso.inizio;
+        }
         if (ingresso.inizio < ingresso.occupati || !riempi())
             break;
     }
-    riga += tagliato ? "..." : "";
-    riga += messaggio::scartatoPerche;
-    riga += motivo;
+    std::string somiglianza;
+    std::string riga = messaggio::scartato + citazione(token, somiglianza) + messaggio::scartatoPerche + motivo;
     if (conVirgola)
         riga += messaggio::conVirgola;
-    riga += '.';
-    segnala(riga);
+    if (!somiglianza.empty())
+        riga += "; " + somiglianza;
+    segnala(riga + ".");
 }
 
 void avvisaPreso(std::string_view numero, bool dimensione)
@@ -60,7 +127,6 @@ void avvisaPreso(std::string_view numero, bool dimensione)
     // the quotation and the reason can use), so that what is said never
     // depends on how the input came in pieces. Reading more may move the
     // buffer: what is seen is counted from the first byte not yet taken.
-    constexpr std::size_t bastano = 256;
     std::string testo(preso);
     for (std::size_t visti = 0;;) {
         const char* resto = ingresso.testo + ingresso.inizio;
@@ -86,12 +152,9 @@ void avvisaPreso(std::string_view numero, bool dimensione)
     } else {
         perche = messaggio::altroValore;
     }
-    std::string riga = messaggio::in;
-    std::size_t citati = 0;
-    bool tagliato = false;
-    for (const char c : testo)
-        cita(riga, static_cast<unsigned char>(c), citati, tagliato);
-    riga += tagliato ? "..." : "";
-    riga += messaggio::preso + preso + ": " + perche + ".";
-    segnala(riga);
+    std::string somiglianza;
+    std::string riga = messaggio::in + citazione(testo, somiglianza) + messaggio::preso + preso + ": " + perche;
+    if (!somiglianza.empty())
+        riga += "; " + somiglianza;
+    segnala(riga + ".");
 }
