@@ -405,4 +405,63 @@ TEST_P(UltimiTasti, RestanoAllaShell)
 INSTANTIATE_TEST_SUITE_P(Fine, UltimiTasti, testing::ValuesIn(ultimiTasti),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// A prompt wider than the window is drawn once, over the rows it wraps on,
+// wherever the editor draws it: at first, after a refused value, after a
+// stop.
+struct Stretta {
+    const char* nome;
+    int colonne;
+    std::vector<Passo> passi;
+    bool sospendi; // Ctrl-Z and the shell's fg after the steps
+    std::vector<std::string> righe;
+};
+
+std::ostream& operator<<(std::ostream& os, const Stretta& s)
+{
+    return os << s.nome;
+}
+
+const std::string SCALARE = " Inserisci il valore del numero scalare : = ";
+
+const Stretta strette[] = {
+    {"menu_a_40_colonne", 40, {}, false,
+     {"", "         Digita la lettera corrispondent", "e alla scelta e premi invio..."}},
+    {"menu_a_20_colonne", 20, {}, false,
+     {"", "         Digita la l", "ettera corrispondent", "e alla scelta e prem", "i invio..."}},
+    {"scalare_a_40_colonne", 40, {{INVITO_MENU, "y 1 1\n"}}, false,
+     {"", " Inserisci il valore del numero scalare", ": ="}},
+    {"scalare_a_20_colonne", 20, {{INVITO_MENU, "y 1 1\n"}}, false,
+     {"", " Inserisci il valore", " del numero scalare", ": ="}},
+    {"dopo_un_valore_scartato", 40, {{INVITO_MENU, "y 1 1\n"}, {SCALARE, "xyz\n"}}, false,
+     {"matrici: valore scartato \"xyz\": serve un", " numero, per esempio 3, -2.5 o 1e-3.",
+      " Inserisci il valore del numero scalare", ": ="}},
+    {"dopo_ctrl_z", 40, {{INVITO_MENU, "y 1 1\n"}, {SCALARE, ""}}, true,
+     {"matrici", " Inserisci il valore del numero scalare", ": ="}},
+};
+
+class Strette : public testing::TestWithParam<Stretta> {};
+
+TEST_P(Strette, OgniInvitoUnaVolta)
+{
+    const Stretta& s = GetParam();
+    Terminale t(XTERM, "", 24, s.colonne);
+    if (s.passi.empty()) {
+        ASSERT_TRUE(t.attendi(INVITO_MENU));
+    }
+    for (const Passo& passo : s.passi)
+        rispondi(t, passo.invito, passo.tasti);
+    ASSERT_TRUE(t.attendiModoRiga());
+    if (s.sospendi) {
+        t.digita("\x1a");
+        ASSERT_TRUE(t.attendiSospensione());
+        t.continua();
+        ASSERT_TRUE(t.attendiModoRiga());
+    }
+    EXPECT_TRUE(t.attendiRighe(s.righe)) << righeViste(t) << t.schermo().substr(t.schermo().size() - 300);
+    chiudiConCtrlC(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, Strette, testing::ValuesIn(strette),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 } // namespace

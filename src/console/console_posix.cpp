@@ -111,7 +111,7 @@ void allaSospensione(int)
     if (inPausa)
         scriviSubito(invitoPausa);
     if (decise.editor)
-        ridisegnaRiga();
+        riprendiRiga();
     errno = errnoSalvato;
 }
 

@@ -80,6 +80,9 @@ volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
 bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
 int larghezza = 80;           // of the window the line was last drawn in
 int riflette = -1;            // the terminal wraps lines again for a new width: 1, 0, or not yet seen
+// The line is to be drawn again: over itself (a resize), or below what the
+// shell wrote while the program was stopped.
+constexpr std::sig_atomic_t sulPosto = 1, aCapo = 2;
 volatile std::sig_atomic_t daRidisegnare = 0;
 std::string seguito; // the rest of a key's escape sequence, for the editor
 
@@ -157,15 +160,16 @@ std::size_t righeSopra(std::size_t cursore, std::size_t nuova)
     return riflette ? cursore / nuova : cursore / vecchia;
 }
 
-// Back to the start of the line as it was drawn; the rest of the screen
+// Back to the start of the line as it was drawn (or, `aCapo`, where the
+// cursor stands, at the start of a row of its own); the rest of the screen
 // cleared; the line drawn again for the window as it is now.
-void ridisegna()
+void ridisegna(bool aCapo)
 {
     const LineInfo* linea = el_line(editor);
     const std::size_t cursore =
         colonneInvito + colonne(std::string_view(linea->buffer, static_cast<std::size_t>(linea->cursor - linea->buffer)),
                                 colonneInvito, false);
-    const std::size_t sopra = righeSopra(cursore, static_cast<std::size_t>(larghezzaFinestra()));
+    const std::size_t sopra = aCapo ? 0 : righeSopra(cursore, static_cast<std::size_t>(larghezzaFinestra()));
     std::fflush(stdout);
     scriviSubito((sopra ? "\033[" + std::to_string(sopra) + "A" : std::string()) + "\r\033[J");
     el_resize(editor);
@@ -226,8 +230,8 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
         const Lettura esito = prossimoByte(byte, -1, true, false);
         if (esito == Lettura::sveglia) {
             if (daRidisegnare) {
+                ridisegna(daRidisegnare == aCapo);
                 daRidisegnare = 0;
-                ridisegna();
             }
             continue;
         }
@@ -292,7 +296,15 @@ long leggiRiga(char* dove, std::size_t posto)
         preparaInvito(rigaInCorso());
         if (!avviata)
             scriviSubito(sequenzaIncollaSi);
-        scriviSubito("\r");
+        // The editor draws its prompt from the first row the line's text
+        // took: a text wider than the window has wrapped, and the cursor
+        // stands on its last row (at the margin of a row just filled, as
+        // terminals wait for the next character to wrap).
+        // After a message the text is not there: the editor draws it anew
+        // on the cursor's row.
+        const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
+        const std::size_t sopra = rigaSulloSchermo() && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
+        scriviSubito((sopra ? "\033[" + std::to_string(sopra) + "A" : std::string()) + "\r");
         rigaMostrata();
         daRidisegnare = 0;
         el_resize(editor);
@@ -327,7 +339,13 @@ long leggiRiga(char* dove, std::size_t posto)
 
 void ridisegnaRiga()
 {
-    daRidisegnare = 1;
+    daRidisegnare = sulPosto;
+    svegliaTastiera();
+}
+
+void riprendiRiga()
+{
+    daRidisegnare = aCapo;
     svegliaTastiera();
 }
 

@@ -71,6 +71,9 @@ int coloriDelTerminale(const char* term);
 void preparaRiga();
 long leggiRiga(char* dove, std::size_t posto);
 void ridisegnaRiga();
+// The same after a stop: below what the shell wrote meanwhile, on a row of
+// its own.
+void riprendiRiga();
 // Whether the editor has read a line yet.
 bool rigaAvviata();
 

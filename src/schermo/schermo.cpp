@@ -75,6 +75,11 @@ std::string_view rigaInCorso()
     return {rigaSchermo, lunghezzaRiga};
 }
 
+bool rigaSulloSchermo()
+{
+    return visibile;
+}
+
 void rigaMostrata(std::string_view ecoDellEditor)
 {
     visibile = true;

@@ -37,6 +37,9 @@ void scriviMessaggio(std::string_view riga);
 // The text on the screen's current line: what came after the last line end
 // or carriage return written.
 std::string_view rigaInCorso();
+// Whether that text stands on the screen, the cursor after it (not when it
+// is only the question a line editor is to show again after a message).
+bool rigaSulloSchermo();
 // A line editor has drawn the current line, with that text first; `eco`:
 // what it left there after the line typed.
 void rigaMostrata(std::string_view eco = {});
