@@ -141,23 +141,30 @@ char* dammiInvito(EditLine*)
 // (most do) has moved the cursor with its text; one that does not has left
 // it on its row. Where the two differ, the terminal tells which it did by
 // saying where the cursor is now.
+// A line that ends just at a row's end has the cursor, wrapped again, past
+// that row's last column, which the terminal reports as the last: it stays
+// on that row until another character comes.
 // Where the cursor's column is the same either way, what the terminal
 // showed at an earlier resize decides, or else what most terminals do.
 std::size_t righeSopra(std::size_t cursore, std::size_t nuova)
 {
     const auto vecchia = static_cast<std::size_t>(larghezza);
-    if (nuova == vecchia || cursore / nuova == cursore / vecchia)
+    const bool alMargine = cursore > 0 && cursore % nuova == 0;
+    const std::size_t conRiflusso = alMargine ? cursore / nuova - 1 : cursore / nuova;
+    if (nuova == vecchia || conRiflusso == cursore / vecchia)
         return cursore / vecchia;
-    const std::size_t senzaRiflusso = std::min(cursore % vecchia, nuova - 1);
-    if (senzaRiflusso == cursore % nuova)
-        return riflette != 0 ? cursore / nuova : cursore / vecchia;
+    // The cursor's column either way, counted from 0.
+    const std::size_t colonnaSenza = std::min(cursore % vecchia, nuova - 1);
+    const std::size_t colonnaCon = alMargine ? nuova - 1 : cursore % nuova;
+    if (colonnaSenza == colonnaCon)
+        return riflette != 0 ? conRiflusso : cursore / vecchia;
     std::fflush(stdout);
     scriviSubito(sequenzaDoveCursore);
     int riga = 0, colonna = 0;
     if (!posizioneCursore(riga, colonna))
         return cursore / vecchia;
-    riflette = static_cast<std::size_t>(colonna - 1) == cursore % nuova;
-    return riflette ? cursore / nuova : cursore / vecchia;
+    riflette = static_cast<std::size_t>(colonna - 1) == colonnaCon;
+    return riflette ? conRiflusso : cursore / vecchia;
 }
 
 // Back to the start of the line as it was drawn (or, `aCapo`, where the
