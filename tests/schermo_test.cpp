@@ -454,10 +454,12 @@ TEST_P(Strette, OgniInvitoUnaVolta)
     if (s.sospendi) {
         t.digita("\x1a");
         ASSERT_TRUE(t.attendiSospensione());
+        ASSERT_TRUE(t.attendi(NORMALE));
         t.continua();
+        ASSERT_TRUE(t.attendi(COLORI));
         ASSERT_TRUE(t.attendiModoRiga());
     }
-    EXPECT_TRUE(t.attendiRighe(s.righe)) << righeViste(t) << t.schermo().substr(t.schermo().size() - 300);
+    EXPECT_TRUE(t.attendiRighe(s.righe)) << righeViste(t);
     chiudiConCtrlC(t);
 }
 

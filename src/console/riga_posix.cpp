@@ -236,9 +236,10 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
         unsigned char byte = 0;
         const Lettura esito = prossimoByte(byte, -1, true, false);
         if (esito == Lettura::sveglia) {
-            if (daRidisegnare) {
-                ridisegna(daRidisegnare == aCapo);
+            // (Taken before drawing: a signal meanwhile asks again.)
+            if (const std::sig_atomic_t come = daRidisegnare) {
                 daRidisegnare = 0;
+                ridisegna(come == aCapo);
             }
             continue;
         }
