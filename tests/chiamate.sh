@@ -6,9 +6,17 @@
 set -euo pipefail
 nm=${NM:-nm}
 [ "$#" -gt 0 ] || { echo "no objects given" >&2; exit 1; }
+# Every object defines something: one that shows no symbol was not read
+# (an LTO object, with an nm that has no plugin for it), and would pass
+# unseen.
 simboli=$(for oggetto in "$@"; do
   nome=$(basename "$oggetto" .o)
-  "$nm" --defined-only -g "$oggetto" | awk -v f="$nome" '$2 ~ /^[TDBR]$/ {print "D", f, $3}'
+  definiti=$("$nm" --defined-only -g "$oggetto")
+  if [ -z "$definiti" ]; then
+    echo "$nm shows no symbol defined in $oggetto: it cannot be checked" >&2
+    exit 1
+  fi
+  awk -v f="$nome" '$2 ~ /^[TDBR]$/ {print "D", f, $3}' <<<"$definiti"
   "$nm" --undefined-only -g "$oggetto" | awk -v f="$nome" '{print "U", f, $NF}'
 done)
 awk '
