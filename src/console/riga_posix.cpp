@@ -273,6 +273,9 @@ void preparaRiga()
     // Its complaint (in English) about a terminal it has no description of,
     // whose line it then edits as a plain one's, is not for the user.
     std::FILE* silenzio = std::fopen("/dev/null", "w");
+    // The editor may set its own mode from here on (the settings below
+    // do): on every way out from now the terminal's mode is given back.
+    impostaModo(Modo::editor);
     editor = el_init("matrici", stdin, stdout, silenzio ? silenzio : stderr); // "matrici:" lines in ~/.editrc
     el_set(editor, EL_EDITOR, "emacs");
     el_set(editor, EL_PROMPT_ESC, dammiInvito, segnoInvisibile);
