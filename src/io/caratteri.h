@@ -1,5 +1,9 @@
-// The classes of characters the reader's grammar is made of.
+// The classes of characters the reader's grammar is made of, and of the
+// bytes of UTF-8 text.
 #pragma once
+
+#include <algorithm>
+#include <string_view>
 
 // White space between values: the blank, and the five controls from '\t'
 // on (tab, line feed, vertical tab, form feed, carriage return).
@@ -26,4 +30,24 @@ inline bool segno(char c)
 inline int conCifraDiEsponente(int esponente, char c)
 {
     return esponente < 100000 ? esponente * 10 + (c - '0') : esponente;
+}
+
+// Whether `testo` holds white space alone, as the reader's values are
+// separated by (or nothing).
+inline bool soloSpazi(std::string_view testo)
+{
+    return std::all_of(testo.begin(), testo.end(), spazio);
+}
+
+// How many bytes the UTF-8 character that starts with `primo` takes: 2 to 4
+// for a lead byte (0xC2 to 0xF4), 1 for any other byte.
+constexpr int byteUtf8(unsigned char primo)
+{
+    return primo < 0xC2 || primo > 0xF4 ? 1 : primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
+}
+
+// Whether `byte` is one of the bytes after the first of a UTF-8 character.
+constexpr bool seguitoUtf8(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
 }

@@ -4,9 +4,10 @@
 // and digits, an optional exponent), then white space, all before the end of
 // the span; its value correctly rounded, as the full conversion gives it.
 // Anything else (a comma, a letter, "1e", a token cut by the end of the
-// span, a very long one, a value beyond the range of floats or too small to
-// be a normal one) is left to the reader's plain way, which gives the same
-// value wherever this gives one, and its own message where this gives none.
+// span, a very long one, a value beyond the range of floats) is left to the
+// reader's plain way, which gives the same value wherever this gives one,
+// and its own message where this gives none. A value too small to be a
+// normal float is taken here, as 0 or a subnormal.
 #pragma once
 
 #include <cstdint>
@@ -19,10 +20,6 @@ const char* decimaleComune(const char* p, const char* fine, float& numero);
 // rounded, where it is one: false, with nothing set, beyond the range of
 // floats. Below the normal floats it is 0 or a subnormal.
 bool valoreGenerale(const char* p, const char* q, float& numero);
-
-// The largest digits that single precision holds exactly, with the values
-// below them.
-inline constexpr std::uint64_t cifreEsatte = std::uint64_t{1} << 24;
 
 // `mantissa` times ten to `scala`, with its sign, where most typed numbers
 // lie: the digits at most 2^24 and the power at most 10 either way. False,

@@ -1,6 +1,5 @@
 #include "decimale_sedici.h"
 #include "caratteri.h"
-#include "decimale_comune.h"
 #include "potenze.h"
 
 #ifdef __SSE2__

@@ -10,6 +10,7 @@
 // "." as the decimal point, and the longest prefix that is a number is taken.
 #pragma once
 
+#include "caratteri.h"
 #include "messaggi.h"
 
 #include <cstddef>
@@ -60,23 +61,6 @@ void segnala(std::string_view riga);
 // one shows what has been written before it waits.
 using Sorgente = long (*)(char* dove, std::size_t posto);
 void leggiDa(Sorgente sorgente);
-
-// How many bytes the UTF-8 character that starts with `primo` takes: 2 to 4
-// for a lead byte (0xC2 to 0xF4), 1 for any other byte.
-constexpr int byteUtf8(unsigned char primo)
-{
-    return primo < 0xC2 || primo > 0xF4 ? 1 : primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : 2;
-}
-
-// Whether `testo` holds white space alone, as the reader's values are
-// separated by (or nothing).
-bool soloSpazi(std::string_view testo);
-
-// Whether `byte` is one of the bytes after the first of a UTF-8 character.
-constexpr bool seguitoUtf8(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
 
 // Reads the first non-blank character, a whole UTF-8 character where one
 // starts there (its first byte in `scelta`); false when standard input has

@@ -1,8 +1,5 @@
 #include "grammatica.h"
 #include "caratteri.h"
-#include "dialogo.h"
-
-#include <algorithm>
 
 Prefisso prefissoIntero(const char* p, const char* q)
 {
@@ -67,7 +64,3 @@ Prefisso prefissoDecimale(const char* p, const char* q)
     return trovato;
 }
 
-bool soloSpazi(std::string_view testo)
-{
-    return std::all_of(testo.begin(), testo.end(), spazio);
-}

@@ -24,3 +24,7 @@ inline constexpr auto potenzeEsatte = [] {
         potenze[k] = static_cast<float>(potenzeDiDieci[k]);
     return potenze;
 }();
+
+// The largest digits that single precision holds exactly, with the values
+// below them.
+inline constexpr std::uint64_t cifreEsatte = std::uint64_t{1} << 24;
