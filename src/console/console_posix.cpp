@@ -1,15 +1,8 @@
 // The console on a POSIX terminal.
 //
-// Escape sequences this file may write, only when standard output is a
-// terminal and TERM names one (set, and not "dumb"):
-//   ESC [ H  ESC [ 2 J   cursor to the top-left corner, clear the screen
-//   ESC [ 9 4 ; 4 7 m    light blue text on white, where the terminal's
-//                        description has 8 colours or more and NO_COLOR is
-//                        not set
-//   ESC [ 0 m            the terminal's default colours, on every way out
-//   ESC [ ? 2 0 0 4 l    no more marks around pasted text, on every way out
-//                        once the line editor has turned them on, and
-//   ESC [ ? 2 0 0 4 h    them on again after a stop (both in terminale.h)
+// The escape sequences it writes are listed, with what they do, in
+// sequenze.h; none is written unless standard output is a terminal and TERM
+// names one (set, and not "dumb").
 //
 // Key waits need standard input to be a terminal; through a pipe there is
 // no keyboard, and they do not wait. With standard output a terminal too,
@@ -18,8 +11,12 @@
 // of the program (exit, a signal that ends it, Ctrl-Z) gives it back as it
 // was found.
 #include "console.h"
-#include "terminale.h"
-#include "testi.h"
+#include "invito_pausa.h"
+#include "modo.h"
+#include "riga.h"
+#include "sequenze.h"
+#include "tastiera.h"
+#include "terminfo.h"
 
 #include "../io/dialogo.h"
 #include "../schermo/schermo.h"
@@ -35,17 +32,12 @@
 
 namespace {
 
-constexpr char sequenzaPulisci[] = "\033[H\033[2J";
-constexpr char sequenzaColori[] = "\033[94;47m";
-constexpr char sequenzaNormale[] = "\033[0m";
-
-
 struct Capacita {
     bool sequenze; // escape sequences reach a terminal that understands them
     bool colori;
     bool tastiera; // standard input is a terminal: key waits wait
     bool editor;   // and so is standard output: lines are edited
-    bool stessoSchermo; // standard output and standard error show on one screen
+    bool stessoSchermo; // standard output and standard error are both terminals: taken for one screen
     bool avanzamento; // standard error is a terminal that can show a line rewritten in place
 };
 
@@ -181,7 +173,7 @@ void leggiTasto(bool ultima = false)
             break;
         if (prossimoByte(primo, -1, false, false) != Lettura::byte)
             break;
-        if (primo == 0x1B && marcaDiIncolla()) {
+        if (primo == esc && marcaDiIncolla()) {
             if (ultima && inIncolla())
                 break; // the paste is the shell's: none of it is read here
             continue;
@@ -204,8 +196,8 @@ void leggiTasto(bool ultima = false)
         // The rest of a key that sends several bytes, so that none of them
         // is left for a later read; Escape alone if nothing follows at once.
         unsigned char byte = 0;
-        if (primo == 0x1B) {
-            std::string sequenza(1, '\033');
+        if (primo == esc) {
+            std::string sequenza(1, static_cast<char>(esc));
             while (!sequenzaCompleta(sequenza) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
                 sequenza += static_cast<char>(byte);
         }

@@ -7,7 +7,7 @@
 // standard output not a console there is no screen to clear or colour, and
 // a redirected output holds the screens' text alone.
 #include "console.h"
-#include "testi.h"
+#include "invito_pausa.h"
 
 #include "../io/dialogo.h"
 #include "../schermo/schermo.h"

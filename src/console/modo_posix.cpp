@@ -2,7 +2,7 @@
 // line editor's between two lines; the one place the program changes them,
 // and, for the signal handlers, the way back on every way out and after a
 // stop.
-#include "terminale.h"
+#include "modo.h"
 
 #include <csignal>
 #include <termios.h>

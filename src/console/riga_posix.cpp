@@ -7,25 +7,12 @@
 // and needs nothing of the terminal beyond moving left and right. It draws
 // it from the start of the line, over the same text.
 //
-// Escape sequences this file writes (the editor writes its own, from the
-// terminal's description):
-//   ESC [ ? 2 0 0 4 h   pasted text between marks, from the first line on
-//                       (terminale.h)
-//   ESC [ n A           n lines up, to where a line being drawn again starts
-//   ESC [ J             clear to the end of the screen, below it
-//   ESC [ 6 n           where is the cursor? (after a resize)
-//
-// Keys the editor knows whatever the terminal's description says, as most
-// terminals send them (an old or wrong TERM is common over ssh and in
-// containers); any other escape sequence of a key is dropped whole:
-//   ESC [ A  B  C  D,  ESC O A  B  C  D         the arrows
-//   ESC [ H,  ESC O H,  ESC [ 1 ~,  ESC [ 7 ~    Home
-//   ESC [ F,  ESC O F,  ESC [ 4 ~,  ESC [ 8 ~    End
-//   ESC [ 3 ~,  ESC [ P                         Delete (st sends the second
-//                                               outside keypad mode)
-//   ESC [ 2 ~                                   Insert (overwrite on and off)
-//   ESC [ 1 ; 5 C,  ESC [ 1 ; 5 D               Ctrl-→ and Ctrl-←: a word on, a word back
-#include "terminale.h"
+// The escape sequences it writes, and the keys it knows whatever the
+// terminal's description says, are listed in sequenze.h.
+#include "modo.h"
+#include "riga.h"
+#include "sequenze.h"
+#include "tastiera.h"
 
 #include "../io/dialogo.h"
 #include "../schermo/schermo.h"
@@ -44,29 +31,6 @@
 
 namespace {
 
-struct Tasto {
-    const char* sequenza; // as the terminal sends it
-    const char* comando;  // the editor's
-};
-constexpr Tasto tasti[] = {
-    {"\033[A", "ed-prev-history"}, {"\033[B", "ed-next-history"}, {"\033[C", "ed-next-char"},
-    {"\033[D", "ed-prev-char"},    {"\033OA", "ed-prev-history"}, {"\033OB", "ed-next-history"},
-    {"\033OC", "ed-next-char"},    {"\033OD", "ed-prev-char"},    {"\033[H", "ed-move-to-beg"},
-    {"\033OH", "ed-move-to-beg"},  {"\033[1~", "ed-move-to-beg"}, {"\033[7~", "ed-move-to-beg"},
-    {"\033[F", "ed-move-to-end"},  {"\033OF", "ed-move-to-end"},  {"\033[4~", "ed-move-to-end"},
-    {"\033[8~", "ed-move-to-end"}, {"\033[3~", "ed-delete-next-char"}, {"\033[2~", "em-toggle-overwrite"},
-    {"\033[1;5C", "em-next-word"}, {"\033[1;5D", "ed-prev-word"},
-};
-// Keys some terminals send otherwise, handed to the editor as the sequence
-// bound above. (The editor's own binding of ESC [ P did nothing on s390x,
-// where the one of ESC [ 3 ~ works.)
-struct Sinonimo {
-    const char* sequenza;
-    const char* come;
-};
-constexpr Sinonimo sinonimi[] = {{"\033[P", "\033[3~"}};
-
-constexpr char sequenzaDoveCursore[] = "\033[6n";
 constexpr char segnoInvisibile = '\1'; // around what the prompt holds but does not show
 
 EditLine* editor = nullptr;
@@ -84,7 +48,7 @@ int riflette = -1;            // the terminal wraps lines again for a new width:
 // shell wrote while the program was stopped.
 constexpr std::sig_atomic_t sulPosto = 1, aCapo = 2;
 volatile std::sig_atomic_t daRidisegnare = 0;
-std::string seguito; // the rest of a key's escape sequence, for the editor
+std::string restoDelTasto; // the rest of a key's escape sequence, for the editor
 
 // Columns `testo` takes from column `da` on: tabs stop every 8 columns, a
 // UTF-8 character takes one; in the program's text an escape sequence takes
@@ -96,7 +60,7 @@ std::size_t colonne(std::string_view testo, std::size_t da, bool sequenzeInvisib
         const auto c = static_cast<unsigned char>(testo[k]);
         if (c == '\t') {
             colonna = colonna / 8 * 8 + 8;
-        } else if (c == 0x1B && sequenzeInvisibili) {
+        } else if (c == esc && sequenzeInvisibili) {
             k = fineSequenza(testo, k) - 1;
         } else if (c < 0x20 || c == 0x7F) {
             colonna += 2;
@@ -118,7 +82,7 @@ void preparaInvito(std::string_view testo)
             invito.append(8 - colonne(invito, 0, true) % 8, ' ');
             continue;
         }
-        if (testo[k] != '\033') {
+        if (testo[k] != static_cast<char>(esc)) {
             invito += testo[k];
             continue;
         }
@@ -178,7 +142,7 @@ void ridisegna(bool aCapo)
                                 colonneInvito, false);
     const std::size_t sopra = aCapo ? 0 : righeSopra(cursore, static_cast<std::size_t>(larghezzaFinestra()));
     std::fflush(stdout);
-    scriviSubito((sopra ? "\033[" + std::to_string(sopra) + "A" : std::string()) + "\r\033[J");
+    scriviSubito(sequenzaSu(sopra) + "\r" + sequenzaCancellaSotto);
     el_resize(editor);
     larghezza = larghezzaFinestra();
     el_set(editor, EL_REFRESH);
@@ -210,7 +174,7 @@ wchar_t carattereUtf8(unsigned char primo)
 // byte) goes to the editor too.
 bool tastoDaDare()
 {
-    std::string sequenza(1, '\033');
+    std::string sequenza(1, static_cast<char>(esc));
     unsigned char byte = 0;
     while (!sequenzaCompleta(sequenza) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
         sequenza += static_cast<char>(byte);
@@ -220,15 +184,15 @@ bool tastoDaDare()
     const bool diTasto = sequenza.size() > 2 && (sequenza[1] == '[' || sequenza[1] == 'O');
     if (diTasto && std::none_of(std::begin(tasti), std::end(tasti), [&](const Tasto& t) { return sequenza == t.sequenza; }))
         return false;
-    seguito = sequenza.substr(1);
+    restoDelTasto = sequenza.substr(1);
     return true;
 }
 
 int leggiCarattere(EditLine*, wchar_t* carattere)
 {
-    if (!seguito.empty()) {
-        const auto byte = static_cast<unsigned char>(seguito.front());
-        seguito.erase(0, 1);
+    if (!restoDelTasto.empty()) {
+        const auto byte = static_cast<unsigned char>(restoDelTasto.front());
+        restoDelTasto.erase(0, 1);
         *carattere = utf8 ? carattereUtf8(byte) : static_cast<wchar_t>(byte);
         return 1;
     }
@@ -247,10 +211,10 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
             return 0;
         if (esito != Lettura::byte)
             return -1;
-        if (byte == 0x1B && marcaDiIncolla())
+        if (byte == esc && marcaDiIncolla())
             continue;
         prossimoByte(byte, 0, false);
-        if (byte == 0x1B && !tastoDaDare())
+        if (byte == esc && !tastoDaDare())
             continue;
         *carattere = utf8 ? carattereUtf8(byte) : static_cast<wchar_t>(byte);
         return 1;
@@ -315,7 +279,7 @@ long leggiRiga(char* dove, std::size_t posto)
         // on the cursor's row.
         const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
         const std::size_t sopra = rigaSulloSchermo() && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
-        scriviSubito((sopra ? "\033[" + std::to_string(sopra) + "A" : std::string()) + "\r");
+        scriviSubito(sequenzaSu(sopra) + "\r");
         rigaMostrata();
         daRidisegnare = 0;
         el_resize(editor);

@@ -1,12 +1,10 @@
 // Keys from the terminal, read ahead in blocks and handed out a byte at a
 // time. The key wait and the line editor both take them from here, so that
 // neither loses what the other read ahead; and here the marks that a
-// terminal puts around pasted text are recognised:
-//   ESC [ 2 0 0 ~    a paste starts
-//   ESC [ 2 0 1 ~    a paste ends
-// and the terminal's answer to where the cursor is:
-//   ESC [ row ; column R
-#include "terminale.h"
+// terminal puts around pasted text, and its answer to where the cursor is,
+// are taken out of them (sequenze.h).
+#include "tastiera.h"
+#include "sequenze.h"
 
 #include "../io/dialogo.h"
 #include "../schermo/schermo.h"
@@ -24,9 +22,6 @@
 
 namespace {
 
-constexpr char inizioIncolla[] = "\033[200~";
-constexpr char fineIncolla[] = "\033[201~";
-
 // A terminal answers at once, if it answers at all.
 constexpr int attesaRisposta = 200; // milliseconds
 
@@ -43,7 +38,7 @@ int sveglia[2] = {-1, -1};
 
 // Reads more behind what is there, waiting at most `millisecondi` (-1: no
 // limit).
-Lettura leggiTasti(int millisecondi, bool svegliabile)
+Lettura altriTasti(int millisecondi, bool svegliabile)
 {
     if (primo == ultimo)
         primo = ultimo = 0;
@@ -82,7 +77,7 @@ bool segue(std::string_view attesi)
 {
     for (std::size_t k = 0; k < attesi.size(); ++k) {
         while (ultimo - primo <= k)
-            if (leggiTasti(attesaSeguito, false) != Lettura::byte)
+            if (altriTasti(attesaSeguito, false) != Lettura::byte)
                 return false;
         if (letti[primo + k] != static_cast<unsigned char>(attesi[k]))
             return false;
@@ -129,7 +124,7 @@ void svegliaTastiera()
 Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi)
 {
     while (primo == ultimo) {
-        const Lettura esito = leggiTasti(millisecondi, svegliabile);
+        const Lettura esito = altriTasti(millisecondi, svegliabile);
         if (esito != Lettura::byte)
             return esito;
     }
@@ -159,7 +154,7 @@ std::size_t tastiInCoda()
 
 bool marcaDiIncolla()
 {
-    if (primo == ultimo || letti[primo] != 0x1B)
+    if (primo == ultimo || letti[primo] != esc)
         return false;
     if (segue(inizioIncolla)) {
         incollando = true;
@@ -181,15 +176,15 @@ bool piuDiUnTasto()
 {
     // What is there now, without waiting for more.
     auto presenti = [](std::size_t quanti) {
-        while (ultimo - primo < quanti && leggiTasti(0, false) == Lettura::byte) {
+        while (ultimo - primo < quanti && altriTasti(0, false) == Lettura::byte) {
         }
         return ultimo - primo >= quanti;
     };
     if (!presenti(1))
         return false;
     std::size_t tasto = static_cast<std::size_t>(byteUtf8(letti[primo]));
-    if (letti[primo] == 0x1B) {
-        std::string sequenza(1, '\033');
+    if (letti[primo] == esc) {
+        std::string sequenza(1, static_cast<char>(esc));
         while (!sequenzaCompleta(sequenza) && presenti(sequenza.size() + 1))
             sequenza += static_cast<char>(letti[primo + sequenza.size()]);
         tasto = sequenza.size();
@@ -204,7 +199,7 @@ bool posizioneCursore(int& riga, int& colonna)
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaRisposta);
     for (;;) {
         for (std::size_t k = primo; k + 1 < ultimo; ++k) {
-            if (letti[k] != 0x1B || letti[k + 1] != '[')
+            if (letti[k] != esc || letti[k + 1] != '[')
                 continue;
             int numeri[2] = {0, 0};
             std::size_t q = k + 2;
@@ -228,7 +223,7 @@ bool posizioneCursore(int& riga, int& colonna)
         }
         const auto resta =
             std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now()).count();
-        if (resta <= 0 || leggiTasti(static_cast<int>(resta), false) != Lettura::byte)
+        if (resta <= 0 || altriTasti(static_cast<int>(resta), false) != Lettura::byte)
             return false;
     }
 }

@@ -1,6 +1,6 @@
 // The terminal's description, as ncurses compiles it: only the number of
 // colours is read, from the file itself, where ncurses keeps it.
-#include "terminale.h"
+#include "terminfo.h"
 
 #include <cstdint>
 #include <cstdio>

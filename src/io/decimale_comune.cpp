@@ -12,7 +12,7 @@
 namespace {
 
 // Longer tokens are the plain way's, which refuses the longest of them.
-constexpr long lunghezzaMassima = 1024;
+constexpr long lunghezzaDelComune = 1024;
 // The digits a 64-bit mantissa always holds.
 constexpr int cifreSicure = 19;
 
@@ -25,7 +25,7 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
             return dopo;
     while (p < fine && spazio(*p))
         ++p;
-    const char* const limite = fine - p > lunghezzaMassima ? p + lunghezzaMassima : fine;
+    const char* const limite = fine - p > lunghezzaDelComune ? p + lunghezzaDelComune : fine;
     const char* s = p;
     const bool negativo = s < limite && *s == '-';
     s += s < limite && segno(*s);

@@ -37,9 +37,10 @@ void scriviTabella(std::string_view prefisso, const float* valori, std::size_t r
                    std::size_t passoRiga, std::size_t passoColonna);
 // The same formatted on up to `fili` threads, in parts of `cellePerParte`
 // cells written out in order.
+inline constexpr std::size_t celleInUnaParte = 1 << 14;
 void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valori, std::size_t righe,
                      std::size_t colonne, std::size_t passoRiga, std::size_t passoColonna,
-                     std::size_t cellePerParte = 1 << 14);
+                     std::size_t cellePerParte = celleInUnaParte);
 // The memory scriviTabella takes beside the values, for a prefix of up to 8
 // characters.
 std::size_t memoriaDelleTabelle();
@@ -52,7 +53,8 @@ void svuotaUscita();
 // A system error in the user's words, with its errno name.
 std::string motivo(int errore);
 
-// One line on standard error, after everything written so far.
+// One line on standard error, after everything written so far, which is
+// written out first (svuotaUscita).
 void segnala(std::string_view riga);
 
 // Where more input comes from: at most `posto` bytes into `dove`; how many,

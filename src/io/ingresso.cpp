@@ -118,9 +118,9 @@ bool aBlocchi()
             return false;
 #ifdef F_SETPIPE_SZ
         // (Raised, never lowered: a pipe already larger is left as it is.)
-        const int megabyte = static_cast<int>(capienzaIngresso);
+        const int capienza = static_cast<int>(capienzaIngresso);
         if (S_ISFIFO(file.st_mode))
-            return ::fcntl(0, F_GETPIPE_SZ) >= megabyte || ::fcntl(0, F_SETPIPE_SZ, megabyte) >= megabyte;
+            return ::fcntl(0, F_GETPIPE_SZ) >= capienza || ::fcntl(0, F_SETPIPE_SZ, capienza) >= capienza;
 #endif
         return S_ISREG(file.st_mode);
     }();

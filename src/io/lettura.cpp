@@ -19,7 +19,7 @@
 namespace {
 
 // The longest number accepted: a longer token is rejected as too long.
-constexpr std::size_t lunghezzaMassima = 1 << 16;
+constexpr std::size_t numeroPiuLungo = 1 << 16;
 
 enum class Esito { numero, nessuno, malformato, troppoLungo };
 
@@ -29,11 +29,11 @@ template <typename Scansione>
 Esito trova(Scansione scansione, Prefisso& trovato)
 {
     for (;;) {
-        const std::size_t finestra = std::min(ingresso.occupati - ingresso.inizio, lunghezzaMassima);
+        const std::size_t finestra = std::min(ingresso.occupati - ingresso.inizio, numeroPiuLungo);
         trovato = scansione(ingresso.testo + ingresso.inizio, ingresso.testo + ingresso.inizio + finestra);
         // (A number as long as the window is too long, however much input
         // has been read.)
-        if (trovato.aperto && finestra == lunghezzaMassima)
+        if (trovato.aperto && finestra == numeroPiuLungo)
             return Esito::troppoLungo;
         if (!trovato.aperto || ingresso.esaurito)
             return trovato.malformato         ? Esito::malformato

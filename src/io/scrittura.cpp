@@ -39,7 +39,8 @@ std::size_t usati = 0;
     std::exit(1);
 }
 
-void scriviTutto(const char* dati, std::size_t quanti)
+// All of it to standard output; or the program ends, with its word of why.
+void scriviOFinisci(const char* dati, std::size_t quanti)
 {
     if (const int errore = scriviUscita(std::string_view(dati, quanti)))
         uscitaPersa(errore);
@@ -50,7 +51,7 @@ void aggiungi(const char* dati, std::size_t quanti)
     if (quanti > capienza - usati) {
         svuotaUscita();
         if (quanti > capienza) {
-            scriviTutto(dati, quanti);
+            scriviOFinisci(dati, quanti);
             return;
         }
     }
@@ -64,7 +65,7 @@ void svuotaUscita()
 {
     const std::size_t quanti = usati;
     usati = 0;
-    scriviTutto(uscita, quanti);
+    scriviOFinisci(uscita, quanti);
 }
 
 void scrivi(std::string_view testo)

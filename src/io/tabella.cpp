@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::size_t celleInUnaParte = 1 << 14;
-
 struct Tabella {
     std::string_view prefisso;
     const float* valori;

@@ -1,9 +1,10 @@
-// The screen: the one place that writes to standard output and standard
-// error. It knows what stands on the terminal's current line, whether
+// The screen: the one place in the program's own code that writes to
+// standard output and standard error (the line editor draws its line
+// itself, and says so; on Windows the command interpreter's commands write
+// theirs). It knows what stands on the terminal's current line, whether
 // standard error shows on the same screen as standard output, how wide the
 // window is, and it draws and erases the line that says how far long work
-// is. Above it, the dialogue collects its output and hands it here; the
-// line editor draws its own line and says so.
+// is. Above it, the dialogue collects its output and hands it here.
 #pragma once
 
 #include <cstddef>

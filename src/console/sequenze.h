@@ -1,0 +1,94 @@
+// Every escape sequence the console writes to a terminal or recognises in
+// what it reads from one, with what it does. (The line editor writes its own
+// besides, from the terminal's description; so does the command interpreter
+// on Windows.) ESC is written here alone.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#define ESC "\033"
+#define CSI ESC "["
+
+inline constexpr unsigned char esc = 0x1B; // a byte read
+
+// Written, only where standard output is a terminal and TERM names one
+// (console_posix.cpp):
+inline constexpr char sequenzaPulisci[] = CSI "H" CSI "2J"; // cursor to the top-left corner, screen cleared
+inline constexpr char sequenzaColori[] = CSI "94;47m";      // light blue text on white, where the terminal
+                                                             // has 8 colours or more and NO_COLOR is not set
+inline constexpr char sequenzaNormale[] = CSI "0m";         // the terminal's default colours, on every way out
+
+// Bracketed paste: on with the line editor's first line (riga_posix.cpp)
+// and again after a stop, off on every way out and at the closing pause
+// (console_posix.cpp). Pasted text then comes between two marks, which the
+// keys are read without (tastiera_posix.cpp).
+inline constexpr char sequenzaIncollaSi[] = CSI "?2004h";
+inline constexpr char sequenzaIncollaNo[] = CSI "?2004l";
+inline constexpr char inizioIncolla[] = CSI "200~"; // read: a paste starts
+inline constexpr char fineIncolla[] = CSI "201~";   // read: a paste ends
+
+// Drawing a line again (riga_posix.cpp): n rows up, to where it starts;
+// the rest of the screen cleared; and, after a resize, where is the cursor?
+// whose answer, CSI row ; column R, is taken out of the keys
+// (tastiera_posix.cpp).
+inline std::string sequenzaSu(std::size_t righe)
+{
+    return righe ? CSI + std::to_string(righe) + "A" : std::string();
+}
+inline constexpr char sequenzaCancellaSotto[] = CSI "J";
+inline constexpr char sequenzaDoveCursore[] = CSI "6n";
+
+// Keys the line editor knows whatever the terminal's description says, as
+// most terminals send them (an old or wrong TERM is common over ssh and in
+// containers); any other escape sequence of a key is dropped whole.
+struct Tasto {
+    const char* sequenza; // as the terminal sends it
+    const char* comando;  // the editor's
+};
+inline constexpr Tasto tasti[] = {
+    {CSI "A", "ed-prev-history"}, {CSI "B", "ed-next-history"}, {CSI "C", "ed-next-char"},      // the arrows
+    {CSI "D", "ed-prev-char"},    {ESC "OA", "ed-prev-history"}, {ESC "OB", "ed-next-history"}, // and in
+    {ESC "OC", "ed-next-char"},   {ESC "OD", "ed-prev-char"},                                  // keypad mode
+    {CSI "H", "ed-move-to-beg"},  {ESC "OH", "ed-move-to-beg"}, {CSI "1~", "ed-move-to-beg"},    // Home
+    {CSI "7~", "ed-move-to-beg"},
+    {CSI "F", "ed-move-to-end"},  {ESC "OF", "ed-move-to-end"}, {CSI "4~", "ed-move-to-end"},    // End
+    {CSI "8~", "ed-move-to-end"},
+    {CSI "3~", "ed-delete-next-char"},                                                           // Delete
+    {CSI "2~", "em-toggle-overwrite"},                                      // Insert: overwrite on and off
+    {CSI "1;5C", "em-next-word"}, {CSI "1;5D", "ed-prev-word"},             // Ctrl-right and Ctrl-left
+};
+// Keys some terminals send otherwise, handed to the editor as the sequence
+// bound above. (The editor's own binding of ESC [ P did nothing on s390x,
+// where the one of ESC [ 3 ~ works.)
+struct Sinonimo {
+    const char* sequenza;
+    const char* come;
+};
+inline constexpr Sinonimo sinonimi[] = {{CSI "P", CSI "3~"}}; // Delete, as st sends it outside keypad mode
+
+#undef CSI
+#undef ESC
+
+// Whether `sequenza`, which starts with ESC, is a whole escape sequence:
+// ESC "[", parameters and a final byte from 0x40 to 0x7E (arrows, function
+// keys, colours); ESC "O" and one byte (keys in application mode); ESC and
+// any other byte (Alt with a key).
+inline bool sequenzaCompleta(std::string_view sequenza)
+{
+    if (sequenza.size() < 2)
+        return false;
+    if (sequenza[1] == '[')
+        return sequenza.size() > 2 && sequenza.back() >= 0x40 && sequenza.back() <= 0x7E;
+    return sequenza[1] != 'O' || sequenza.size() > 2;
+}
+
+// Where the escape sequence that starts at testo[k] ends (or the text does).
+inline std::size_t fineSequenza(std::string_view testo, std::size_t k)
+{
+    std::size_t fine = k + 1;
+    while (fine < testo.size() && !sequenzaCompleta(testo.substr(k, fine - k)))
+        ++fine;
+    return fine;
+}

@@ -1,0 +1,41 @@
+// Inside the POSIX console: keys from the terminal, read ahead and shared by
+// the key wait and the line editor, paste marks and the terminal's answers
+// taken out of them (tastiera_posix.cpp).
+#pragma once
+
+#include <cstddef>
+
+// The bytes of one key (an arrow, an accented letter) arrive together;
+// a byte that takes longer to come belongs to another key.
+constexpr int attesaSeguito = 100; // milliseconds
+
+enum class Lettura { byte, scaduta, sveglia, fine, errore };
+// Once, before any key is read; `aBlocchi` where all that is typed comes
+// through here (the line editor reads it), else a byte at a time.
+void preparaTastiera(bool aBlocchi);
+// A source for the reader where the line editor is not used: what a key
+// wait read ahead, then the terminal's own lines.
+long leggiTerminale(char* dove, std::size_t posto);
+// Wakes a wait that asked for it; for signal handlers.
+void svegliaTastiera();
+// The next byte, waiting at most `millisecondi` (-1: no limit); taken only
+// with `prendi`. `svegliabile`: svegliaTastiera ends the wait.
+Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi = true);
+// Whether bytes read from the terminal are still waiting to be taken.
+bool tastiLetti();
+// From now on bytes are read from the terminal one at a time: what is not
+// taken stays in the terminal's own queue.
+void lasciaIlResto();
+// Waits until the terminal holds bytes that no read has taken, and says
+// how many, reading none of them (0 at the end of input).
+std::size_t tastiInCoda();
+// Takes the mark of a paste's start or end where the next bytes are one.
+bool marcaDiIncolla();
+// Between a paste's start and its end.
+bool inIncolla();
+// More than one key's bytes (one character, or one escape sequence) have
+// come at once: a paste without its marks. None of them is taken.
+bool piuDiUnTasto();
+// The terminal's answer to where the cursor is (asked with ESC [ 6 n), taken
+// out of what is typed; false if none comes.
+bool posizioneCursore(int& riga, int& colonna);
