@@ -95,7 +95,6 @@ Capacita decise{};
 // which the console echoes.
 long leggiConsole(char* dove, std::size_t posto)
 {
-    svuotaUscita();
     const long letti = senzaInterruzioni([&] { return ::read(0, dove, static_cast<unsigned>(posto)); });
     if (letti > 0)
         nuovaRiga();

@@ -267,7 +267,6 @@ void preparaRiga()
 long leggiRiga(char* dove, std::size_t posto)
 {
     if (dati == riga.size()) {
-        svuotaUscita();
         preparaInvito(rigaInCorso());
         if (!avviata)
             scriviSubito(sequenzaIncollaSi);

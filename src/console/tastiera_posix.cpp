@@ -106,7 +106,6 @@ long leggiTerminale(char* dove, std::size_t posto)
         primo += quanti;
         return static_cast<long>(quanti);
     }
-    svuotaUscita();
     const auto n = senzaInterruzioni([&] { return ::read(0, dove, posto); });
     if (n > 0)
         nuovaRiga(); // the terminal's lines come with their Enter

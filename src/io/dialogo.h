@@ -59,8 +59,8 @@ void segnala(std::string_view riga);
 
 // Where more input comes from: at most `posto` bytes into `dove`; how many,
 // 0 at the end of input, -1 on an error that errno tells. Standard input
-// itself unless another is given (a line editor at a terminal); whoever gives
-// one shows what has been written before it waits.
+// itself unless another is given (a line editor at a terminal). What has
+// been written is on the screen before a source is asked for more.
 using Sorgente = long (*)(char* dove, std::size_t posto);
 void leggiDa(Sorgente sorgente);
 

@@ -6,6 +6,7 @@
 
 #include "../sistema/sistema.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +23,14 @@ namespace {
 
 char buffer[capienzaIngresso];
 
+// The buffer's indices, moved here alone.
+struct Ingresso {
+    std::size_t inizio;   // first byte not yet taken
+    std::size_t occupati; // end of what has been read
+    bool esaurito;        // standard input has ended
+};
+Ingresso ingresso{0, 0, false};
+
 bool giaArrivato()
 {
 #ifdef _WIN32
@@ -32,12 +41,9 @@ bool giaArrivato()
 #endif
 }
 
-// Standard input itself. Whatever is on the screen so far must be seen
-// before the program waits.
+// Standard input itself.
 long leggiStandard(char* dove, std::size_t posto)
 {
-    if (!giaArrivato())
-        svuotaUscita();
     return senzaInterruzioni(0, false, [&] { return ::read(0, dove, static_cast<unsigned>(posto)); });
 }
 
@@ -70,17 +76,39 @@ void lasciaIngresso()
 
 } // namespace
 
-Ingresso ingresso{buffer, 0, 0, false};
-
 void leggiDa(Sorgente nuova)
 {
     sorgente = nuova;
+}
+
+std::string_view davanti()
+{
+    return {buffer + ingresso.inizio, ingresso.occupati - ingresso.inizio};
+}
+
+bool esaurito()
+{
+    return ingresso.esaurito;
+}
+
+void prendi(std::size_t quanti)
+{
+    ingresso.inizio += std::min(quanti, ingresso.occupati - ingresso.inizio);
+}
+
+void prendiFino(const char* fine)
+{
+    prendi(static_cast<std::size_t>(fine - (buffer + ingresso.inizio)));
 }
 
 bool riempi()
 {
     if (ingresso.esaurito)
         return false;
+    // Whatever is on the screen so far must be seen before the program
+    // waits: here, for every source.
+    if (sorgente != leggiStandard || !giaArrivato())
+        svuotaUscita();
     compatta();
     const long letti = sorgente(buffer + ingresso.occupati, capienzaIngresso - ingresso.occupati);
     if (letti < 0) {
@@ -104,6 +132,32 @@ bool saltaSpazi()
             return true;
         if (!riempi())
             return false;
+    }
+}
+
+std::string_view tokenDavanti(std::size_t quanti)
+{
+    for (std::size_t visti = 0;;) {
+        const std::string_view resto = davanti();
+        while (visti < resto.size() && visti < quanti && !spazio(resto[visti]))
+            ++visti;
+        if (visti < resto.size() || visti >= quanti || !riempi())
+            return davanti().substr(0, visti);
+    }
+}
+
+std::string prendiToken(std::size_t quanti)
+{
+    std::string token;
+    for (;;) {
+        const std::string_view resto = davanti();
+        std::size_t k = 0;
+        while (k < resto.size() && !spazio(resto[k]))
+            ++k;
+        token.append(resto.substr(0, std::min(k, quanti - std::min(quanti, token.size()))));
+        prendi(k);
+        if (k < resto.size() || !riempi())
+            return token;
     }
 }
 

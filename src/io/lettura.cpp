@@ -29,13 +29,14 @@ template <typename Scansione>
 Esito trova(Scansione scansione, Prefisso& trovato)
 {
     for (;;) {
-        const std::size_t finestra = std::min(ingresso.occupati - ingresso.inizio, numeroPiuLungo);
-        trovato = scansione(ingresso.testo + ingresso.inizio, ingresso.testo + ingresso.inizio + finestra);
+        const std::string_view testo = davanti();
+        const std::size_t finestra = std::min(testo.size(), numeroPiuLungo);
+        trovato = scansione(testo.data(), testo.data() + finestra);
         // (A number as long as the window is too long, however much input
         // has been read.)
         if (trovato.aperto && finestra == numeroPiuLungo)
             return Esito::troppoLungo;
-        if (!trovato.aperto || ingresso.esaurito)
+        if (!trovato.aperto || esaurito())
             return trovato.malformato         ? Esito::malformato
                    : trovato.lunghezza > 0    ? Esito::numero
                                               : Esito::nessuno;
@@ -51,9 +52,9 @@ Esito trova(Scansione scansione, Prefisso& trovato)
 
 // Reads one value: the longest prefix of `scansione`'s grammar, which
 // `converti` turns into the value, or refuses with the reason it gives.
-// Returns the length of the text taken, which ends at `ingresso.inizio`.
+// Returns the text taken (in the buffer, until more is read).
 template <typename Valore, typename Scansione, typename Converti>
-std::size_t leggiValore(Valore& valore, Scansione scansione, const char* atteso, Converti converti)
+std::string_view leggiValore(Valore& valore, Scansione scansione, const char* atteso, Converti converti)
 {
     for (;;) {
         if (!saltaSpazi())
@@ -63,10 +64,11 @@ std::size_t leggiValore(Valore& valore, Scansione scansione, const char* atteso,
         const char* perche = esito == Esito::troppoLungo  ? messaggio::troppoLungo
                              : esito == Esito::nessuno    ? atteso
                              : esito == Esito::malformato ? messaggio::esponenteVuoto
-                                                          : converti(trovato, ingresso.testo + ingresso.inizio, valore);
+                                                          : converti(trovato, davanti().data(), valore);
         if (!perche) {
-            ingresso.inizio += trovato.lunghezza;
-            return trovato.lunghezza;
+            const std::string_view preso = davanti().substr(0, trovato.lunghezza);
+            prendi(trovato.lunghezza);
+            return preso;
         }
         rifiuta(perche);
         ripetiInvito();
@@ -105,14 +107,14 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     if (!aBlocchi())
         return 0;
     prendiArrivato();
-    std::size_t taglio = ingresso.occupati;
-    while (taglio > ingresso.inizio && !spazio(ingresso.testo[taglio - 1]))
+    const std::string_view testo = davanti();
+    std::size_t taglio = testo.size();
+    while (taglio > 0 && !spazio(testo[taglio - 1]))
         --taglio;
-    const char* ripresa = ingresso.testo + ingresso.inizio;
-    const std::size_t presi = decimaliInsieme(ingresso.testo + ingresso.inizio, ingresso.testo + taglio,
-                                              ingresso.testo + ingresso.occupati, dove, quanti, nucleiDisponibili(),
-                                              ripresa);
-    ingresso.inizio = static_cast<std::size_t>(ripresa - ingresso.testo);
+    const char* ripresa = testo.data();
+    const std::size_t presi = decimaliInsieme(testo.data(), testo.data() + taglio, testo.data() + testo.size(), dove,
+                                              quanti, nucleiDisponibili(), ripresa);
+    prendiFino(ripresa);
     return presi;
 }
 
@@ -129,13 +131,14 @@ bool leggiScelta(char& scelta)
 {
     if (!saltaSpazi())
         return false;
-    const auto primo = static_cast<unsigned char>(ingresso.testo[ingresso.inizio++]);
+    const auto primo = static_cast<unsigned char>(davanti().front());
+    prendi(1);
     scelta = static_cast<char>(primo);
     // The rest of a UTF-8 character belongs to the same choice.
     int seguiti = byteUtf8(primo) - 1;
-    while (seguiti-- > 0 && (ingresso.inizio < ingresso.occupati || riempi()) &&
-           seguitoUtf8(static_cast<unsigned char>(ingresso.testo[ingresso.inizio])))
-        ++ingresso.inizio;
+    while (seguiti-- > 0 && (!davanti().empty() || riempi()) &&
+           seguitoUtf8(static_cast<unsigned char>(davanti().front())))
+        prendi(1);
     return true;
 }
 
@@ -143,23 +146,23 @@ void leggiDimensione(int& dimensione)
 {
     // Lambdas, not function pointers, so that the scan and the conversion
     // are inlined into the loop of the read.
-    const std::size_t preso = leggiValore(
+    const std::string_view preso = leggiValore(
         dimensione, [](const char* p, const char* q) { return prefissoIntero(p, q); },
         messaggio::serveIntero,
         [](const Prefisso& trovato, const char* p, int& valore) { return convertiDimensione(trovato, p, valore); });
-    avvisaPreso(std::string_view(ingresso.testo + ingresso.inizio - preso, preso), true);
+    avvisaPreso(preso, true);
 }
 
 void leggiDecimale(float& numero)
 {
-    if (const char* fine = decimaleComune(ingresso.testo + ingresso.inizio, ingresso.testo + ingresso.occupati,
-                                          numero)) [[likely]] {
-        ingresso.inizio = static_cast<std::size_t>(fine - ingresso.testo);
+    const std::string_view testo = davanti();
+    if (const char* fine = decimaleComune(testo.data(), testo.data() + testo.size(), numero)) [[likely]] {
+        prendiFino(fine);
         return;
     }
-    const std::size_t preso = leggiValore(
+    const std::string_view preso = leggiValore(
         numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
         messaggio::serveNumero,
         [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); });
-    avvisaPreso(std::string_view(ingresso.testo + ingresso.inizio - preso, preso), false);
+    avvisaPreso(preso, false);
 }

@@ -4,6 +4,7 @@
 #include "dialogo.h"
 #include "ingresso.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -98,19 +99,10 @@ std::string citazione(std::string_view token, std::string& somiglianza)
 
 void rifiuta(const char* motivo)
 {
-    const bool conVirgola = ingresso.testo[ingresso.inizio] == ',';
-    std::string token;
-    for (;;) {
-        while (ingresso.inizio < ingresso.occupati && !spazio(ingresso.testo[ingresso.inizio])) {
-            if (token.size() < bastano)
-                token += ingresso.testo[ingresso.inizio];
-            ++ingresso.inizio;
-        }
-        if (ingresso.inizio < ingresso.occupati || !riempi())
-            break;
-    }
+    const bool conVirgola = davanti().front() == ',';
     std::string somiglianza;
-    std::string riga = messaggio::scartato + citazione(token, somiglianza) + messaggio::scartatoPerche + motivo;
+    std::string riga = messaggio::scartato + citazione(prendiToken(bastano), somiglianza) + messaggio::scartatoPerche +
+                       motivo;
     if (conVirgola)
         riga += messaggio::conVirgola;
     if (!somiglianza.empty())
@@ -120,21 +112,14 @@ void rifiuta(const char* motivo)
 
 void avvisaPreso(std::string_view numero, bool dimensione)
 {
-    if (ingresso.inizio < ingresso.occupati && spazio(ingresso.testo[ingresso.inizio])) [[likely]]
+    if (!davanti().empty() && spazio(davanti().front())) [[likely]]
         return;
-    const std::string preso(numero); // (it may lie in the buffer, which a read may move)
+    const std::string preso(numero); // (it lies in the buffer, which reading more may move)
     // The rest of the token, read on up to the white space (or as much as
     // the quotation and the reason can use), so that what is said never
-    // depends on how the input came in pieces. Reading more may move the
-    // buffer: what is seen is counted from the first byte not yet taken.
-    std::string testo(preso);
-    for (std::size_t visti = 0;;) {
-        const char* resto = ingresso.testo + ingresso.inizio;
-        while (ingresso.inizio + visti < ingresso.occupati && !spazio(resto[visti]) && testo.size() < bastano)
-            testo += resto[visti++];
-        if (ingresso.inizio + visti < ingresso.occupati || testo.size() >= bastano || !riempi())
-            break;
-    }
+    // depends on how the input came in pieces.
+    const std::string testo =
+        preso + std::string(tokenDavanti(std::max<std::size_t>(2, bastano - std::min(bastano, preso.size()))));
     if (testo.size() == preso.size())
         return; // the input ended right after the number
     const char dopo = testo[preso.size()];
