@@ -11,7 +11,7 @@
 #pragma once
 
 #include "caratteri.h"
-#include "messaggi.h"
+#include "../schermo/messaggi.h"
 
 #include <cstddef>
 #include <string>

@@ -112,7 +112,7 @@ bool riempi()
     compatta();
     const long letti = sorgente(buffer + ingresso.occupati, capienzaIngresso - ingresso.occupati);
     if (letti < 0) {
-        segnala(messaggio::nonSiLegge + motivo(errno) + ".");
+        segnala(componi(messaggio::nonSiLegge, {{"motivo", motivo(errno)}}));
         std::exit(1);
     }
     if (letti == 0) {

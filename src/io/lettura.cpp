@@ -89,14 +89,12 @@ const char* convertiDimensione(const Prefisso& trovato, const char* p, int& dime
     return nullptr;
 }
 
-const std::string fuoriIntervallo = std::string(messaggio::fuoriIntervallo) + messaggio::intervalloDeiFloat;
-
 const char* convertiDecimale(const Prefisso& trovato, const char* p, float& numero)
 {
     if (trovato.esatto && valoreEsatto(trovato.mantissa, trovato.scala, *p == '-', numero))
         return nullptr;
     if (!valoreGenerale(p, p + trovato.lunghezza, numero))
-        return fuoriIntervallo.c_str();
+        return messaggio::fuoriIntervallo;
     return nullptr;
 }
 

@@ -4,32 +4,32 @@
 #include <string>
 
 // The program never adopts the user's locale, so strerror would speak
-// English: the reasons a user can meet are worded here, with the errno name
-// for whoever looks further.
+// English: the reasons a user can meet are worded in the messages' table,
+// with the errno name for whoever looks further.
 std::string motivo(int errore)
 {
     switch (errore) {
     case ENOSPC:
-        return "spazio esaurito sul dispositivo (ENOSPC)";
+        return messaggio::spazioEsaurito;
     case EIO:
-        return "errore di input/output del dispositivo (EIO)";
+        return messaggio::erroreDelDispositivo;
     case EBADF:
-        return "il canale e' chiuso (EBADF)";
+        return messaggio::canaleChiuso;
     case EISDIR:
-        return "e' una cartella (EISDIR)";
+        return messaggio::unaCartella;
     case EFBIG:
-        return "il file ha raggiunto la dimensione massima (EFBIG)";
+        return messaggio::fileAlMassimo;
 #ifdef EDQUOT
     case EDQUOT:
-        return "quota del disco superata (EDQUOT)";
+        return messaggio::quotaSuperata;
 #endif
     case EACCES:
-        return "permesso negato (EACCES)";
+        return messaggio::permessoNegato;
     case EINVAL:
-        return "il canale non permette questa operazione (EINVAL)";
+        return messaggio::nonPermesso;
     case ENXIO:
-        return "il dispositivo non esiste piu' (ENXIO)";
+        return messaggio::dispositivoSparito;
     default:
-        return "errore di sistema numero " + std::to_string(errore);
+        return componi(messaggio::erroreNumero, {{"numero", std::to_string(errore)}});
     }
 }

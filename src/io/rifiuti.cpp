@@ -60,25 +60,24 @@ std::string nomeDi(char32_t c)
 
 // A token quoted: its first 40 bytes or so, never cutting a character, and
 // "..." where it goes on; control characters written as \x1b and the like,
-// characters that look like others as their code. `somiglianza` gets what
-// is to be said of the first of those ("" where there is none).
-std::string citazione(std::string_view token, std::string& somiglianza)
+// characters that look like others as their code. Where there is one of
+// those, `perche` gets a clause that names the first.
+std::string citazione(std::string_view token, std::string& perche)
 {
     static constexpr char esadecimali[] = "0123456789abcdef";
     std::string citato;
-    somiglianza.clear();
+    char32_t somigliante = 0;
+    char come = 0;
     std::size_t k = 0;
     for (; k < token.size() && k < 40; ++k) {
         const auto c = static_cast<unsigned char>(token[k]);
         const int lunghezza = byteUtf8(c);
-        if (const Somigliante* s = somiglia(codice(token.substr(k), lunghezza))) {
-            const char32_t carattere = codice(token.substr(k), lunghezza);
+        const char32_t carattere = codice(token.substr(k), lunghezza);
+        if (const Somigliante* s = somiglia(carattere)) {
             citato += nomeDi(carattere);
-            if (somiglianza.empty()) {
-                const char come = s->come == '0' ? static_cast<char>('0' + (carattere - s->primo)) : s->come;
-                somiglianza = nomeDi(carattere) + (come == ' ' ? std::string(messaggio::spazioSomigliante)
-                                                               : messaggio::somigliaA + std::string(1, come) +
-                                                                     messaggio::somigliaPoi + std::string(1, come) + "\"");
+            if (!somigliante) {
+                somigliante = carattere;
+                come = s->come == '0' ? static_cast<char>('0' + (carattere - s->primo)) : s->come;
             }
             k += static_cast<std::size_t>(lunghezza) - 1;
         } else if (c < 0x20 || c == 0x7F) {
@@ -92,6 +91,9 @@ std::string citazione(std::string_view token, std::string& somiglianza)
                 citato += token[++k];
         }
     }
+    if (somigliante)
+        perche = componi(come == ' ' ? messaggio::spazioSomigliante : messaggio::somigliante,
+                         {{"perche", perche}, {"carattere", nomeDi(somigliante)}, {"come", std::string_view(&come, 1)}});
     return k < token.size() ? citato + "..." : citato;
 }
 
@@ -99,15 +101,11 @@ std::string citazione(std::string_view token, std::string& somiglianza)
 
 void rifiuta(const char* motivo)
 {
-    const bool conVirgola = davanti().front() == ',';
-    std::string somiglianza;
-    std::string riga = messaggio::scartato + citazione(prendiToken(bastano), somiglianza) + messaggio::scartatoPerche +
-                       motivo;
-    if (conVirgola)
-        riga += messaggio::conVirgola;
-    if (!somiglianza.empty())
-        riga += "; " + somiglianza;
-    segnala(riga + ".");
+    std::string perche = motivo;
+    if (davanti().front() == ',')
+        perche = componi(messaggio::conVirgola, {{"perche", perche}});
+    const std::string token = citazione(prendiToken(bastano), perche);
+    segnala(componi(messaggio::scartato, {{"token", token}, {"perche", perche}}));
 }
 
 void avvisaPreso(std::string_view numero, bool dimensione)
@@ -130,16 +128,13 @@ void avvisaPreso(std::string_view numero, bool dimensione)
     if (dimensione) {
         perche = messaggio::dimensioneIntera;
     } else if (virgola && soloCifre) {
-        std::string proposta = testo.substr(0, preso.size()) + "." + testo.substr(preso.size() + 1);
-        perche = messaggio::usaIlPunto + proposta.substr(0, proposta.find(','));
+        const std::string proposta = testo.substr(0, preso.size()) + "." + testo.substr(preso.size() + 1);
+        perche = componi(messaggio::usaIlPunto, {{"numero", proposta.substr(0, proposta.find(','))}});
     } else if (dopo == '.') {
         perche = messaggio::unPuntoSolo;
     } else {
         perche = messaggio::altroValore;
     }
-    std::string somiglianza;
-    std::string riga = messaggio::in + citazione(testo, somiglianza) + messaggio::preso + preso + ": " + perche;
-    if (!somiglianza.empty())
-        riga += "; " + somiglianza;
-    segnala(riga + ".");
+    const std::string token = citazione(testo, perche);
+    segnala(componi(messaggio::preso, {{"token", token}, {"numero", preso}, {"perche", perche}}));
 }

@@ -35,7 +35,7 @@ std::size_t usati = 0;
 #endif
         std::exit(1);
     }
-    segnala(messaggio::nonSiScrive + motivo(errore) + ".");
+    segnala(componi(messaggio::nonSiScrive, {{"motivo", motivo(errore)}}));
     std::exit(1);
 }
 

@@ -13,8 +13,8 @@ void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome)
     constexpr unsigned ogni = 4096; // values between two words of how far the reading is
     // (Kept until the word is over: the line is drawn from it.)
     static std::string cosa;
-    cosa = nome ? std::string("lettura di ") + nome : "lettura della matrice";
-    iniziaAvanzamento(Attivita::lettura, cosa.c_str(), "valori",
+    cosa = nome ? componi(messaggio::letturaDi, {{"matrice", nome}}) : messaggio::letturaDellaMatrice;
+    iniziaAvanzamento(Attivita::lettura, cosa.c_str(), messaggio::valori,
                       static_cast<std::uint64_t>(righeM) * static_cast<std::uint64_t>(colonneM));
     const std::size_t tutti = static_cast<std::size_t>(righeM) * static_cast<std::size_t>(colonneM);
     unsigned letti = 0;

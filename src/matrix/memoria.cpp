@@ -40,8 +40,9 @@ std::size_t confinePer(std::uint64_t byte)
 
 bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
 {
-    segnala(messaggio::unaMatrice + std::to_string(richiesta.righe) + " X " + std::to_string(richiesta.colonne) +
-            messaggio::nonSiCrea + perche + ".");
+    segnala(componi(messaggio::nonSiCrea, {{"righe", std::to_string(richiesta.righe)},
+                                           {"colonne", std::to_string(richiesta.colonne)},
+                                           {"perche", perche}}));
     return false;
 }
 
@@ -73,7 +74,8 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         const bool latoTroppoLungo =
             latiLimitati && (richiesta.righe > MATRICI_MAX_ELEMENTI || richiesta.colonne > MATRICI_MAX_ELEMENTI);
         if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
-            return nonSiCrea(richiesta, messaggio::haPiuDi + std::to_string(MATRICI_MAX_ELEMENTI) + messaggio::elementi);
+            return nonSiCrea(richiesta, componi(messaggio::troppiElementi,
+                                                {{"massimo", std::to_string(MATRICI_MAX_ELEMENTI)}}));
         const std::uint64_t byte = static_cast<std::uint64_t>(elementi) * sizeof(float);
         servono += byte + confinePer(byte);
         // With 32-bit addresses a matrix of fewer elements than an int

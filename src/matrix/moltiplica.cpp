@@ -79,7 +79,7 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     constexpr std::uint64_t soglia = std::uint64_t{1} << 22;
     const std::uint64_t prodotti = std::uint64_t{righeC} * passi * colonneC;
     const unsigned fili = prodotti < soglia ? 1 : nucleiDisponibili();
-    iniziaAvanzamento(Attivita::calcolo, "prodotto", "righe", righeC);
+    iniziaAvanzamento(Attivita::calcolo, messaggio::prodotto, messaggio::righe, righeC);
     moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);
     fineAvanzamento();
 }

@@ -16,8 +16,7 @@ void scriviRisultato(const char* prefisso, const float* matrice, int righeM, int
     for (std::size_t k = 0; k < celle; ++k)
         oltre += !std::isfinite(matrice[k]);
     if (oltre == 1)
-        segnala(messaggio::unaCellaOltre + std::string(messaggio::intervalloDeiFloat) + messaggio::unaCellaScritta);
+        segnala(messaggio::unaCellaOltre);
     else if (oltre > 1)
-        segnala(messaggio::attenzione + std::to_string(oltre) + messaggio::celleOltre + messaggio::intervalloDeiFloat +
-                messaggio::celleScritte);
+        segnala(componi(messaggio::celleOltre, {{"quante", std::to_string(oltre)}}));
 }

@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -48,21 +49,24 @@ void disegna(Orologio::time_point adesso)
 {
     const std::uint64_t quanti = std::min(fatti.load(std::memory_order_relaxed), passi);
     const auto trascorsi = std::chrono::duration<double>(adesso - inizio).count();
-    char riga[160];
-    int lunghezza = std::snprintf(riga, sizeof riga, "\r%s%s al %d%% (%llu %s di %llu)", prefissoDelProgramma, descrizione,
-                                  static_cast<int>(100.0 * static_cast<double>(quanti) / static_cast<double>(passi)),
-                                  static_cast<unsigned long long>(quanti), unitaDiMisura,
-                                  static_cast<unsigned long long>(passi));
-    if (quanti > 0 && lunghezza > 0 && lunghezza < static_cast<int>(sizeof riga)) {
+    std::string resto;
+    if (quanti > 0) {
         const double mancano = trascorsi * static_cast<double>(passi - quanti) / static_cast<double>(quanti);
         const auto secondi = static_cast<long long>(mancano + 0.5);
-        lunghezza += secondi > 0 ? std::snprintf(riga + lunghezza, sizeof riga - static_cast<std::size_t>(lunghezza),
-                                                 ", mancano circa %lld s", secondi)
-                                 : std::snprintf(riga + lunghezza, sizeof riga - static_cast<std::size_t>(lunghezza),
-                                                 ", manca meno di 1 s");
+        resto = secondi > 0 ? componi(messaggio::mancanoSecondi, {{"secondi", std::to_string(secondi)}})
+                            : messaggio::mancaPoco;
     }
-    if (lunghezza <= 0 || lunghezza >= static_cast<int>(sizeof riga))
+    const auto percento = static_cast<int>(100.0 * static_cast<double>(quanti) / static_cast<double>(passi));
+    const std::string testo =
+        "\r" + std::string(prefissoDelProgramma) +
+        componi(messaggio::avanzamento, {{"lavoro", descrizione}, {"percento", std::to_string(percento)},
+                                         {"fatti", std::to_string(quanti)}, {"unita", unitaDiMisura},
+                                         {"totale", std::to_string(passi)}, {"resto", resto}});
+    char riga[160];
+    if (testo.size() >= sizeof riga)
         return;
+    int lunghezza = static_cast<int>(testo.size());
+    std::memcpy(riga, testo.data(), testo.size());
     // Never wider than the window: a line that wrapped could not be
     // rewritten in place.
     lunghezza = std::min(lunghezza, larghezzaFinestra());

@@ -7,6 +7,8 @@
 // is. Above it, the dialogue collects its output and hands it here.
 #pragma once
 
+#include "messaggi.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
