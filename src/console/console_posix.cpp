@@ -26,7 +26,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <termios.h>
 #include <unistd.h>
 
@@ -161,8 +160,9 @@ void leggiTasto(bool ultima = false)
         }
         lasciaIlResto();
     }
-    // Bytes already read ahead came with the last line: a paste, or keys
-    // typed ahead of it, never a key pressed at this wait.
+    // Bytes already read ahead came with the last line, never pressed at
+    // this wait: a key typed ahead still counts, but white space among them
+    // is what a paste left.
     bool giaArrivati = tastiLetti();
     for (;;) {
         unsigned char primo = 0;
@@ -181,10 +181,8 @@ void leggiTasto(bool ultima = false)
         // Pasted text is no key. What the reads left of it, line ends and
         // blanks that no read could use, is taken, and the wait goes on
         // (for the paste's end mark too); anything else ends the wait and is
-        // left for the reads. So is white space read ahead with the last
-        // line, where the terminal marks no paste; a key typed ahead of it
-        // is still a key.
-        const bool bianco = soloSpazi(std::string_view(reinterpret_cast<const char*>(&primo), 1));
+        // left for the reads.
+        const bool bianco = spazio(static_cast<char>(primo));
         if (inIncolla() || (giaArrivati && bianco) || (!ultima && piuDiUnTasto())) {
             if (!bianco)
                 break;
