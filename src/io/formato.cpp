@@ -1,6 +1,7 @@
 #include "formato.h"
 #include "potenze.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
@@ -16,8 +17,16 @@ namespace {
 // 10^-10 to 10^15 as doubles. No float lies between a power of ten and its
 // nearest double, so a float compared with one of these is compared with
 // the power itself.
-constexpr double soglie[] = {1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,
-                             1e3,   1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// (10^-k is 1 over the exact double 10^k, rounded once, as the literal is.)
+constexpr auto soglie = [] {
+    std::array<double, 26> potenze{};
+    for (int k = -10; k <= 15; ++k)
+        potenze[static_cast<std::size_t>(k + 10)] =
+            k < 0 ? 1.0 / static_cast<double>(potenzeDiDieci[static_cast<std::size_t>(-k)])
+                  : static_cast<double>(potenzeDiDieci[static_cast<std::size_t>(k)]);
+    return potenze;
+}();
+static_assert(soglie[0] == 1e-10 && soglie[7] == 1e-3 && soglie[25] == 1e15);
 
 constexpr char coppie[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                           "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -121,7 +130,7 @@ char* formatoGenerale(float numero, char* dove)
     // The decimal exponent: floor(log10(2) x the binary one) is it or one
     // less, and the power of ten above tells which.
     int e10 = ((e2 + 23) * 78913) >> 18;
-    e10 += grandezza >= soglie[e10 + 11];
+    e10 += grandezza >= soglie[static_cast<std::size_t>(e10 + 11)];
     std::uint64_t d = seiCifre(m, e2, e10);
     if (d == 1000000) { // 999999.5 and the like: one more digit before the point
         d = 100000;
