@@ -255,6 +255,33 @@ TEST(Schermo, DueVoltePiuStrettaSenzaRiflusso)
     chiudiConCtrlC(t);
 }
 
+// At xterm, which says so in its environment (XTERM_VERSION), a narrower
+// window does not wrap lines again, even where the cursor's column would be
+// the same had it: a line of 116 columns, below a value typed just before,
+// narrowed from 80 columns to 40 and widened back, stands once, and the row
+// above it is left as it was.
+TEST(Schermo, PiuStrettaEPoiPiuLargaAllXterm)
+{
+    Terminale t({"TERM=xterm", "PATH=/usr/bin:/bin", "XTERM_VERSION=XTerm(379)"}, "", 24, 80);
+    rispondi(t, "premi invio...", "t 1 28\n");
+    ASSERT_TRUE(t.attendi("Premi un tasto"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    t.digita("k");
+    rispondi(t, "valori separati da spazio.", "7\n");
+    const std::string valori = daCento(28).substr(4); // 101 to 127
+    t.digita(valori);
+    ASSERT_TRUE(t.attendi("126 127"));
+    const std::string riga = "         " + valori;
+    for (const std::size_t larghezza : {40, 80}) {
+        t.ridimensiona(24, static_cast<int>(larghezza));
+        std::vector<std::string> attese = {"         7"};
+        for (std::size_t k = 0; k < riga.size(); k += larghezza)
+            attese.push_back(riga.substr(k, larghezza));
+        EXPECT_TRUE(t.attendiRighe(attese)) << larghezza << " columns:\n" << righeViste(t);
+    }
+    chiudiConCtrlC(t);
+}
+
 // The same at a terminal that does not say where the cursor is, while keys
 // keep coming, one every 100 ms, as from a program that drives it: the
 // editor waits for the answer once, not again at every key, and takes them.

@@ -10,6 +10,7 @@
 // The escape sequences it writes, and the keys it knows whatever the
 // terminal's description says, are listed in sequenze.h.
 #include "modo.h"
+#include "riflusso.h"
 #include "riga.h"
 #include "sequenze.h"
 #include "tastiera.h"
@@ -43,7 +44,7 @@ std::size_t dati = 0;         // how much of it the reader has taken
 volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
 bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
 int larghezza = 80;           // of the window the line was last drawn in
-int riflette = -1;            // the terminal wraps lines again for a new width: 1, 0, or not yet seen
+int riflette = -1;            // the terminal wraps lines again for a new width: 1, 0, or not yet known
 // The line is to be drawn again: over itself (a resize), or below what the
 // shell wrote while the program was stopped.
 constexpr std::sig_atomic_t sulPosto = 1, aCapo = 2;
@@ -109,7 +110,8 @@ char* dammiInvito(EditLine*)
 // that row's last column, which the terminal reports as the last: it stays
 // on that row until another character comes.
 // Where the cursor's column is the same either way, what the terminal
-// showed at an earlier resize decides, or else what most terminals do.
+// showed at an earlier resize decides, or what its environment tells, or
+// else what most terminals do.
 std::size_t righeSopra(std::size_t cursore, std::size_t nuova)
 {
     const auto vecchia = static_cast<std::size_t>(larghezza);
@@ -240,6 +242,7 @@ void preparaRiga()
     // The editor may set its own mode from here on (the settings below
     // do): on every way out from now the terminal's mode is given back.
     impostaModo(Modo::editor);
+    riflette = rifluisceLeRighe();
     editor = el_init("matrici", stdin, stdout, silenzio ? silenzio : stderr); // "matrici:" lines in ~/.editrc
     el_set(editor, EL_EDITOR, "emacs");
     el_set(editor, EL_PROMPT_ESC, dammiInvito, segnoInvisibile);
