@@ -133,16 +133,16 @@ std::size_t righeSopra(std::size_t cursore, std::size_t nuova)
     return riflette ? conRiflusso : cursore / vecchia;
 }
 
-// Back to the start of the line as it was drawn (or, `aCapo`, where the
+// Back to the start of the line as it was drawn (or, `daQui`, where the
 // cursor stands, at the start of a row of its own); the rest of the screen
 // cleared; the line drawn again for the window as it is now.
-void ridisegna(bool aCapo)
+void ridisegna(bool daQui)
 {
     const LineInfo* linea = el_line(editor);
     const std::size_t cursore =
         colonneInvito + colonne(std::string_view(linea->buffer, static_cast<std::size_t>(linea->cursor - linea->buffer)),
                                 colonneInvito, false);
-    const std::size_t sopra = aCapo ? 0 : righeSopra(cursore, static_cast<std::size_t>(larghezzaFinestra()));
+    const std::size_t sopra = daQui ? 0 : righeSopra(cursore, static_cast<std::size_t>(larghezzaFinestra()));
     std::fflush(stdout);
     scriviSubito(sequenzaSu(sopra) + "\r" + sequenzaCancellaSotto);
     el_resize(editor);
