@@ -277,10 +277,12 @@ long leggiRiga(char* dove, std::size_t posto)
         // took: a text wider than the window has wrapped, and the cursor
         // stands on its last row (at the margin of a row just filled, as
         // terminals wait for the next character to wrap).
-        // After a message the text is not there: the editor draws it anew
-        // on the cursor's row.
+        // After a message, or a stop (the shell has written below it
+        // since), the text is not there: the editor draws it anew on the
+        // cursor's row.
+        const bool sulloSchermo = rigaSulloSchermo() && daRidisegnare != aCapo;
         const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
-        const std::size_t sopra = rigaSulloSchermo() && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
+        const std::size_t sopra = sulloSchermo && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
         scriviSubito(sequenzaSu(sopra) + "\r");
         rigaMostrata();
         daRidisegnare = 0;
