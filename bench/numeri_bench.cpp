@@ -1,14 +1,23 @@
 // The reader and the writer of numbers alone, on one core: short decimals
-// read from memory, and typical results formatted.
+// read from memory, and typical results formatted; beside them, where it is
+// installed, the best library's reading of the same tokens, already split
+// (fast_float, header-only: for the benchmarks alone), and the standard
+// library's writing of the same results.
 #include "../src/io/formato.h"
 #include "../src/io/dialogo.h"
 
 #include <benchmark/benchmark.h>
 
+#ifdef MATRICI_FAST_FLOAT
+#include <fast_float/fast_float.h>
+#endif
+
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,11 +70,16 @@ long ciclico(char* dove, std::size_t posto)
     return static_cast<long>(quanti);
 }
 
-void lettura(benchmark::State& stato)
+const std::string& testoDi(Forma forma)
 {
     static const std::string testi[] = {valori(brevi, 1 << 20), valori(misto, 1 << 20), valori(numpy, 1 << 18),
                                         valori(interi, 1 << 20)};
-    testo = &testi[stato.range(0)];
+    return testi[forma];
+}
+
+void lettura(benchmark::State& stato)
+{
+    testo = &testoDi(static_cast<Forma>(stato.range(0)));
     dato = 0;
     leggiDa(ciclico);
     float valore = 0;
@@ -78,17 +92,62 @@ void lettura(benchmark::State& stato)
     stato.SetItemsProcessed(stato.iterations() * (1 << 16));
 }
 
+#ifdef MATRICI_FAST_FLOAT
+// The same tokens, split beforehand, each read by fast_float::from_chars.
+void letturaFastFloat(benchmark::State& stato)
+{
+    const std::string& testo = testoDi(static_cast<Forma>(stato.range(0)));
+    std::vector<std::pair<const char*, const char*>> token;
+    for (std::size_t k = 0; k < testo.size();) {
+        const std::size_t fine = testo.find_first_of(" \n", k);
+        token.emplace_back(testo.data() + k, testo.data() + fine);
+        k = fine + 1;
+    }
+    std::size_t prossimo = 0;
+    float valore = 0;
+    for (auto _ : stato) {
+        for (int k = 0; k < 1 << 16; ++k) {
+            const auto& [inizio, fine] = token[prossimo];
+            prossimo = prossimo + 1 == token.size() ? 0 : prossimo + 1;
+            benchmark::DoNotOptimize(fast_float::from_chars(inizio, fine, valore));
+            benchmark::DoNotOptimize(valore);
+        }
+    }
+    stato.SetItemsProcessed(stato.iterations() * (1 << 16));
+}
+#endif
+
 // Results as sums and products of such values give them.
-void formato(benchmark::State& stato)
+std::vector<float> risultati()
 {
     std::mt19937 caso(2);
     std::vector<float> valori(1 << 16);
     for (auto& x : valori)
         x = static_cast<float>(static_cast<int>(caso() % 2000000) - 1000000) / 1000.0f * 1.37f;
+    return valori;
+}
+
+void formato(benchmark::State& stato)
+{
+    const std::vector<float> valori = risultati();
     char testo[32];
     for (auto _ : stato) {
         for (const float x : valori)
             benchmark::DoNotOptimize(formatoGenerale(x, testo));
+    }
+    stato.SetItemsProcessed(stato.iterations() * static_cast<long>(valori.size()));
+}
+
+// The same values by the standard library, as the program writes them: the
+// float widened, general notation, 6 significant digits.
+void formatoToChars(benchmark::State& stato)
+{
+    const std::vector<float> valori = risultati();
+    char testo[32];
+    for (auto _ : stato) {
+        for (const float x : valori)
+            benchmark::DoNotOptimize(
+                std::to_chars(testo, testo + sizeof testo, static_cast<double>(x), std::chars_format::general, 6).ptr);
     }
     stato.SetItemsProcessed(stato.iterations() * static_cast<long>(valori.size()));
 }
@@ -98,6 +157,13 @@ BENCHMARK(lettura)->Name("lettura_misto")->Arg(misto)->Unit(benchmark::kMillisec
 BENCHMARK(lettura)->Name("lettura_numpy")->Arg(numpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(lettura)->Name("lettura_interi")->Arg(interi)->Unit(benchmark::kMillisecond);
 BENCHMARK(formato)->Name("formato_risultati")->Unit(benchmark::kMillisecond);
+BENCHMARK(formatoToChars)->Name("riferimento_to_chars_risultati")->Unit(benchmark::kMillisecond);
+#ifdef MATRICI_FAST_FLOAT
+BENCHMARK(letturaFastFloat)->Name("riferimento_fast_float_decimali_brevi")->Arg(brevi)->Unit(benchmark::kMillisecond);
+BENCHMARK(letturaFastFloat)->Name("riferimento_fast_float_misto")->Arg(misto)->Unit(benchmark::kMillisecond);
+BENCHMARK(letturaFastFloat)->Name("riferimento_fast_float_numpy")->Arg(numpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(letturaFastFloat)->Name("riferimento_fast_float_interi")->Arg(interi)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 
