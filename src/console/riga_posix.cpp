@@ -287,7 +287,7 @@ long leggiRiga(char* dove, std::size_t posto)
         rigaMostrata();
         daRidisegnare = 0;
         el_resize(editor);
-        larghezza = larghezzaFinestra();
+        larghezza = static_cast<int>(finestra);
         // The first time the editor finds the terminal as the program found
         // it, and takes its modes from that.
         impostaModo(avviata ? Modo::riga : Modo::editor);
