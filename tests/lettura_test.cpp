@@ -3,11 +3,15 @@
 #include "../src/io/dialogo.h"
 #include "../src/io/decimale_comune.h"
 #include "../src/io/decimale_sedici.h"
+#include "../src/io/valore_doppio.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -163,6 +167,72 @@ TEST(Lettura, SediciByteAllaVoltaComeStrtof)
         }
 #endif
     }
+}
+
+// Many digits, and powers of ten beyond the exact floats, as other tools
+// write them: values all over the range of floats in numpy's 19 significant
+// digits and fewer, and the ties between two neighbouring floats written to
+// 17 to 19 digits, which lie so close to the tie that one product in double
+// precision cannot tell which way it goes. The quick way gives strtof's
+// value for each; the product gives it wherever it gives one, and leaves the
+// ties.
+TEST(Lettura, MoltiDecimaliComeStrtof)
+{
+    std::mt19937_64 caso(20261217);
+    std::vector<std::string> valori;
+    std::vector<bool> aUnPasso; // nearer a tie than the product can tell
+    char scritto[64];
+    for (int k = 0; k < 200000; ++k) {
+        const int cifre = 12 + static_cast<int>(caso() % 7);
+        const double x = std::ldexp(static_cast<double>(caso() >> 11) / 9007199254740992.0 + 0.5,
+                                    static_cast<int>(caso() % 260) - 130);
+        std::snprintf(scritto, sizeof scritto, "%.*e", cifre, caso() % 2 ? -x : x);
+        valori.push_back(scritto);
+        aUnPasso.push_back(false);
+        // Halfway between a float and the next, exact in a double.
+        const float f = std::ldexp(static_cast<float>(caso() % (1u << 24)) + 1, static_cast<int>(caso() % 200) - 130);
+        const double tra = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, FLT_MAX))) / 2;
+        std::snprintf(scritto, sizeof scritto, "%.*e", 16 + static_cast<int>(caso() % 3), tra);
+        valori.push_back(scritto);
+        aUnPasso.push_back(f >= FLT_MIN);
+    }
+    valori.insert(valori.end(), {"3.402823466385288598e+38", "3.402823567797336616e+38", "1.175494350822287508e-38",
+                                 "1.175494420887210724e-38", "1.401298464324817071e-45", "9.999999999999999999e+18",
+                                 "9223372036854775808", "9223372036854775807e-30", "1e38", "1e-38", "4e-39"});
+    aUnPasso.resize(valori.size(), false);
+    std::size_t dalProdotto = 0, daPrendere = 0;
+    const std::string dopo(30, ' ');
+    for (std::size_t k = 0; k < valori.size(); ++k) {
+        const std::string& v = valori[k];
+        const std::string testo = v + dopo;
+        const float atteso = std::strtof(v.c_str(), nullptr);
+        float numero = 12345.0f;
+        const char* fine = decimaleComune(testo.data(), testo.data() + testo.size(), numero);
+        ASSERT_EQ(fine != nullptr, !std::isinf(atteso)) << v;
+        if (fine) {
+            ASSERT_EQ(fine, testo.data() + v.size()) << v;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(numero), std::bit_cast<std::uint32_t>(atteso)) << v;
+        }
+        // The digits and the power of ten, as the quick way gathers them.
+        const std::size_t e = v.find('e');
+        std::string cifre = v.substr(v[0] == '-', e == std::string::npos ? std::string::npos : e - (v[0] == '-'));
+        const std::size_t punto = cifre.find('.');
+        int scala = e == std::string::npos ? 0 : std::stoi(v.substr(e + 1));
+        if (punto != std::string::npos) {
+            scala -= static_cast<int>(cifre.size() - punto - 1);
+            cifre.erase(punto, 1);
+        }
+        float prodotto = 12345.0f;
+        if (valoreDoppio(std::stoull(cifre), scala, v[0] == '-', prodotto)) {
+            ASSERT_FALSE(aUnPasso[k]) << v;
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(prodotto), std::bit_cast<std::uint32_t>(atteso)) << v;
+            ++dalProdotto;
+        }
+        daPrendere += !aUnPasso[k] && std::fabs(atteso) >= FLT_MIN && !std::isinf(atteso);
+    }
+    // Nearly every value off a tie and among the normal floats is the
+    // product's.
+    EXPECT_GT(dalProdotto, daPrendere - daPrendere / 1000);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "decimale_comune.h"
 #include "caratteri.h"
 #include "decimale_sedici.h"
+#include "otto_cifre.h"
 #include "potenze.h"
+#include "valore_doppio.h"
+#include "valore_esatto.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -15,6 +19,31 @@ namespace {
 constexpr long lunghezzaDelComune = 1024;
 // The digits a 64-bit mantissa always holds.
 constexpr int cifreSicure = 19;
+
+struct Cifre {
+    const char* fine;
+    std::uint64_t mantissa; // wrapped round beyond 19 digits
+};
+
+// The run of digits from `s`, after the digits of `mantissa`: eight at a
+// time, and the last few of them at once, wherever eight bytes can be read.
+// (Inlined: a call of its own, twice a token, cost more than its work.)
+[[gnu::always_inline]] inline Cifre cifreDa(const char* s, const char* limite, std::uint64_t mantissa)
+{
+    while (limite - s >= 8) {
+        const std::uint64_t parola = parolaDi(s);
+        const std::uint64_t altri = nonCifre(parola);
+        if (altri != 0) {
+            const int quante = std::countr_zero(altri) / 8;
+            return {s + quante, mantissa * potenzeDiDieci[quante] + valoreDelTesto(parola, quante)};
+        }
+        mantissa = mantissa * 100000000 + valoreDelTesto(parola, 8);
+        s += 8;
+    }
+    for (; s < limite && cifra(*s); ++s)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*s - '0');
+    return {s, mantissa};
+}
 
 } // namespace
 
@@ -29,17 +58,18 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
     const char* s = p;
     const bool negativo = s < limite && *s == '-';
     s += s < limite && segno(*s);
-    std::uint64_t mantissa = 0;
-    int quante = 0; // digits, the leading zeros among them
+    Cifre cifre = cifreDa(s, limite, 0);
+    long quante = cifre.fine - s; // digits, the leading zeros among them
+    s = cifre.fine;
     int scala = 0;
-    for (; s < limite && cifra(*s); ++s, ++quante)
-        mantissa = mantissa * 10 + static_cast<unsigned>(*s - '0');
     if (s < limite && *s == '.') {
         const char* frazione = ++s;
-        for (; s < limite && cifra(*s); ++s, ++quante)
-            mantissa = mantissa * 10 + static_cast<unsigned>(*s - '0');
+        cifre = cifreDa(s, limite, cifre.mantissa);
+        s = cifre.fine;
+        quante += s - frazione;
         scala = -static_cast<int>(s - frazione);
     }
+    const std::uint64_t mantissa = cifre.mantissa;
     if (quante == 0)
         return nullptr;
     if (s < limite && (*s == 'e' || *s == 'E')) {
@@ -58,7 +88,8 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
     if (s == limite || !spazio(*s))
         return nullptr;
     // (More digits than a mantissa holds have wrapped it round.)
-    if (quante <= cifreSicure && valoreEsatto(mantissa, scala, negativo, numero))
+    if (quante <= cifreSicure &&
+        (valoreEsatto(mantissa, scala, negativo, numero) || valoreDoppio(mantissa, scala, negativo, numero)))
         return s;
     return valoreGenerale(p, s, numero) ? s : nullptr;
 }
@@ -75,19 +106,5 @@ bool valoreGenerale(const char* p, const char* q, float& numero)
             return false;
     }
     numero = valore;
-    return true;
-}
-
-bool valoreEsatto(std::uint64_t mantissa, int scala, bool negativo, float& numero)
-{
-    // Both the digits and the power of ten are exact floats: one division or
-    // product rounds their quotient or product correctly, as the full
-    // conversion would.
-    const int potenze = static_cast<int>(potenzeEsatte.size()) - 1;
-    if (mantissa > cifreEsatte || scala < -potenze || scala > potenze)
-        return false;
-    const auto valore = static_cast<float>(mantissa);
-    const float risultato = scala < 0 ? valore / potenzeEsatte[-scala] : valore * potenzeEsatte[scala];
-    numero = negativo ? -risultato : risultato;
     return true;
 }

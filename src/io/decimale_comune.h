@@ -10,8 +10,6 @@
 // normal float is taken here, as 0 or a subnormal.
 #pragma once
 
-#include <cstdint>
-
 // The end of the token taken from [p, fine), its value in `numero`; null,
 // with nothing taken, where the text is not such a token.
 const char* decimaleComune(const char* p, const char* fine, float& numero);
@@ -20,8 +18,3 @@ const char* decimaleComune(const char* p, const char* fine, float& numero);
 // rounded, where it is one: false, with nothing set, beyond the range of
 // floats. Below the normal floats it is 0 or a subnormal.
 bool valoreGenerale(const char* p, const char* q, float& numero);
-
-// `mantissa` times ten to `scala`, with its sign, where most typed numbers
-// lie: the digits at most 2^24 and the power at most 10 either way. False,
-// with nothing set, elsewhere: the full conversion's to do.
-bool valoreEsatto(std::uint64_t mantissa, int scala, bool negativo, float& numero);

@@ -1,30 +1,20 @@
 #include "decimale_sedici.h"
 #include "caratteri.h"
+#include "otto_cifre.h"
 #include "potenze.h"
 
 #ifdef __SSE2__
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <emmintrin.h>
 
 namespace {
 
 // The `quante` digits (up to 8) at `s` as a number; eight bytes are read.
-// Every processor with these vector instructions stores the lowest byte of
-// a word first.
 std::uint64_t numeroDi(const char* s, int quante)
 {
-    std::uint64_t parola;
-    std::memcpy(&parola, s, 8);
-    // The digits, as 0 to 9, in the highest bytes with zeros before them
-    // (in two shifts, as none may be of 64 bits); then summed in pairs,
-    // fours and eights in place.
-    std::uint64_t v = (parola ^ 0x3030303030303030) << (32 - 4 * quante) << (32 - 4 * quante);
-    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
-    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
-    return (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+    return valoreDelTesto(parolaDi(s), quante);
 }
 
 // Bit k set where byte k of `v` is one of the `quanti` from `da` on.

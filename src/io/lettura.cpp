@@ -8,6 +8,7 @@
 #include "grammatica.h"
 #include "ingresso.h"
 #include "rifiuti.h"
+#include "valore_esatto.h"
 
 #include "../lavoro/lavoro.h"
 #include "../schermo/schermo.h"
