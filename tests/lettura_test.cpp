@@ -125,8 +125,7 @@ TEST(Lettura, LaViaVeloceComeStrtofOLasciaStare)
 // signs, points, and a stray character now and then. Wherever it takes a
 // token it gives strtof's value and stops right after it; where the
 // processor has the instructions, it takes every plain decimal that ends
-// inside the sixteen bytes with at most eight digits each side of the point
-// and digits up to 2^24.
+// inside the sixteen bytes with at most eight digits and digits up to 2^24.
 TEST(Lettura, SediciByteAllaVoltaComeStrtof)
 {
     const std::string bianchi = " \t\n\v\f\r";
@@ -161,7 +160,7 @@ TEST(Lettura, SediciByteAllaVoltaComeStrtof)
         if (intatto) {
             // Without a point, all the digits are before it.
             const std::string prime = punto ? intere : intere + decimali, dopo = punto ? decimali : "";
-            const bool daPrendere = !(prime + dopo).empty() && prime.size() <= 8 && dopo.size() <= 8 &&
+            const bool daPrendere = !(prime + dopo).empty() && (prime + dopo).size() <= 8 &&
                                     prima.size() + token.size() < 16 && std::stoull(prime + dopo) <= (1u << 24);
             ASSERT_EQ(fine != nullptr, daPrendere) << '"' << testo << '"';
         }

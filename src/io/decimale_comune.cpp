@@ -58,7 +58,10 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
     const char* s = p;
     const bool negativo = s < limite && *s == '-';
     s += s < limite && segno(*s);
-    Cifre cifre = cifreDa(s, limite, 0);
+    // One digit and a point: how every value in exponent form starts.
+    Cifre cifre = limite - s >= 2 && cifra(s[0]) && s[1] == '.'
+                      ? Cifre{s + 1, static_cast<std::uint64_t>(s[0] - '0')}
+                      : cifreDa(s, limite, 0);
     long quante = cifre.fine - s; // digits, the leading zeros among them
     s = cifre.fine;
     int scala = 0;
@@ -78,6 +81,11 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
         e += e < limite && segno(*e);
         const char* cifreE = e;
         int esponente = 0;
+        if (limite - e >= 3 && cifra(e[0]) && cifra(e[1]) && !cifra(e[2])) {
+            // Two digits, as printf writes most exponents.
+            esponente = (e[0] - '0') * 10 + (e[1] - '0');
+            e += 2;
+        }
         for (; e < limite && cifra(*e); ++e)
             esponente = conCifraDiEsponente(esponente, *e);
         if (e == cifreE)

@@ -11,12 +11,6 @@
 
 namespace {
 
-// The `quante` digits (up to 8) at `s` as a number; eight bytes are read.
-std::uint64_t numeroDi(const char* s, int quante)
-{
-    return valoreDelTesto(parolaDi(s), quante);
-}
-
 // Bit k set where byte k of `v` is one of the `quanti` from `da` on.
 unsigned traByte(__m128i v, char da, char quanti)
 {
@@ -52,10 +46,13 @@ const char* decimaleBreve(const char* p, float& numero)
     const int finePunto = punto ? std::countr_zero(punto) : fine;
     const int intere = finePunto - inizio - segno;
     const int decimali = fine - finePunto - (punto != 0);
-    if (intere > 8 || decimali > 8)
+    if (intere + decimali > 8)
         return nullptr;
+    // The digits in one word: those after the point moved down over it.
+    const char* prima = p + inizio + segno;
+    const std::uint64_t diIntere = ~(~std::uint64_t{0} << (4 * intere) << (4 * intere));
     const std::uint64_t mantissa =
-        numeroDi(p + inizio + segno, intere) * potenzeDiDieci[decimali] + numeroDi(p + finePunto + 1, decimali);
+        valoreDelTesto((parolaDi(prima) & diIntere) | (parolaDi(prima + 1) & ~diIntere), intere + decimali);
     if (mantissa > cifreEsatte)
         return nullptr;
     // Always a division, by 1 for a whole number: valoreEsatto's choice of a

@@ -1,10 +1,10 @@
 // The quickest way through the shortest tokens: white space, then a token
-// of an optional sign and at most eight digits each side of an optional
-// point, then white space, all within sixteen bytes; found with a few
-// vector instructions, so that finding where the next token starts does not
-// wait on reading this one's digits. Where the processor has no such
-// instructions, or the text is anything else, the quick way of
-// decimale_comune.h goes on from the same place.
+// of an optional sign and at most eight digits (up to 2^24), with an
+// optional point among, before or after them, then white space, all within
+// sixteen bytes; found with a few vector instructions, so that finding where
+// the next token starts does not wait on reading this one's digits. Where
+// the processor has no such instructions, or the text is anything else, the
+// quick way of decimale_comune.h goes on from the same place.
 #pragma once
 
 // The end of the token taken at `p`, its value in `numero`; null, with
