@@ -3,8 +3,9 @@
 // installed, the best library's reading of the same tokens, already split
 // (fast_float, header-only: for the benchmarks alone), and the standard
 // library's writing of the same results.
-#include "../src/io/formato.h"
+#include "../src/io/decimali_insieme.h"
 #include "../src/io/dialogo.h"
+#include "../src/io/formato.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,22 @@ void lettura(benchmark::State& stato)
     stato.SetItemsProcessed(stato.iterations() * (1 << 16));
 }
 
+// The same text as the program reads a matrix from a file or a pipe: many
+// values at once, in place, here on one thread.
+void letturaInsieme(benchmark::State& stato)
+{
+    const std::string& testo = testoDi(static_cast<Forma>(stato.range(0)));
+    std::vector<float> valori(testo.size() / 2 + 1);
+    std::size_t letti = 0;
+    for (auto _ : stato) {
+        const char* ripresa = nullptr;
+        letti += decimaliInsieme(testo.data(), testo.data() + testo.size(), testo.data() + testo.size(),
+                                 valori.data(), valori.size(), 1, ripresa);
+        benchmark::DoNotOptimize(valori.data());
+    }
+    stato.SetItemsProcessed(static_cast<long>(letti));
+}
+
 #ifdef MATRICI_FAST_FLOAT
 // The same tokens, split beforehand, each read by fast_float::from_chars.
 void letturaFastFloat(benchmark::State& stato)
@@ -156,6 +173,10 @@ BENCHMARK(lettura)->Name("lettura_decimali_brevi")->Arg(brevi)->Unit(benchmark::
 BENCHMARK(lettura)->Name("lettura_misto")->Arg(misto)->Unit(benchmark::kMillisecond);
 BENCHMARK(lettura)->Name("lettura_numpy")->Arg(numpy)->Unit(benchmark::kMillisecond);
 BENCHMARK(lettura)->Name("lettura_interi")->Arg(interi)->Unit(benchmark::kMillisecond);
+BENCHMARK(letturaInsieme)->Name("lettura_insieme_decimali_brevi")->Arg(brevi)->Unit(benchmark::kMillisecond);
+BENCHMARK(letturaInsieme)->Name("lettura_insieme_misto")->Arg(misto)->Unit(benchmark::kMillisecond);
+BENCHMARK(letturaInsieme)->Name("lettura_insieme_numpy")->Arg(numpy)->Unit(benchmark::kMillisecond);
+BENCHMARK(letturaInsieme)->Name("lettura_insieme_interi")->Arg(interi)->Unit(benchmark::kMillisecond);
 BENCHMARK(formato)->Name("formato_risultati")->Unit(benchmark::kMillisecond);
 BENCHMARK(formatoToChars)->Name("riferimento_to_chars_risultati")->Unit(benchmark::kMillisecond);
 #ifdef MATRICI_FAST_FLOAT
