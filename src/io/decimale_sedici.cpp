@@ -38,7 +38,7 @@ const char* decimaleBreve(const char* p, float& numero)
 
     const bool negativo = p[inizio] == '-';
     const int segno = negativo || p[inizio] == '+';
-    const unsigned corpo = ((1u << fine) - 1) & ~((1u << (inizio + segno)) - 1);
+    const unsigned corpo = (1u << fine) - (1u << (inizio + segno));
     const unsigned cifre = traByte(v, '0', 10) & corpo;
     const unsigned punto = ugualiA(v, '.') & corpo;
     if (cifre == 0 || (corpo & ~(cifre | punto)) != 0 || (punto & (punto - 1)) != 0)
