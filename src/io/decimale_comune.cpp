@@ -52,6 +52,11 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
     if (fine - p >= leggibiliDalBreve)
         if (const char* dopo = decimaleBreve(p, numero))
             return dopo;
+    return decimaleDisteso(p, fine, numero);
+}
+
+const char* decimaleDisteso(const char* p, const char* fine, float& numero)
+{
     while (p < fine && spazio(*p))
         ++p;
     const char* const limite = fine - p > lunghezzaDelComune ? p + lunghezzaDelComune : fine;

@@ -13,6 +13,9 @@
 // The end of the token taken from [p, fine), its value in `numero`; null,
 // with nothing taken, where the text is not such a token.
 const char* decimaleComune(const char* p, const char* fine, float& numero);
+// The same, where the sixteen-byte way (decimale_sedici.h) has just been
+// tried.
+const char* decimaleDisteso(const char* p, const char* fine, float& numero);
 
 // The value of the number [p, q) of the reader's grammar, correctly
 // rounded, where it is one: false, with nothing set, beyond the range of

@@ -2,6 +2,7 @@
 #include "caratteri.h"
 
 #include "decimale_comune.h"
+#include "decimale_sedici.h"
 
 #include "../lavoro/lavoro.h"
 
@@ -24,9 +25,21 @@ Fila inFila(const char* inizio, const char* fine, const char* leggibile, float* 
     Fila fila{0, inizio};
     while (fila.presi < quanti) {
         // The white space before a token is the quick way's to skip: a
-        // token that ends past `fine` is the next run's.
+        // token that ends past `fine` is the next run's. The shortest are
+        // taken several at a time.
+        const bool breve = leggibile - fila.dopo >= leggibiliDalBreve;
+        if (breve) {
+            const char* dopo;
+            if (const std::size_t presi = decimaliBrevi(fila.dopo, fine - fila.dopo, dove + fila.presi,
+                                                        quanti - fila.presi, dopo)) {
+                fila.presi += presi;
+                fila.dopo = dopo;
+                continue;
+            }
+        }
         float valore; // (a token past `fine` may not be stored: the slot may be another thread's)
-        const char* finito = decimaleComune(fila.dopo, leggibile, valore);
+        const char* finito = breve ? decimaleDisteso(fila.dopo, leggibile, valore)
+                                   : decimaleComune(fila.dopo, leggibile, valore);
         if (!finito || finito > fine) {
             const char* p = fila.dopo;
             while (p < fine && spazio(*p))
