@@ -43,7 +43,7 @@ void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b,
     if (piastrelle && n >= righePiastrella) {
         righe = n / righePiastrella * righePiastrella;
         std::vector<float> pannello(passiPannello * piastrelle->larghezza);
-        std::vector<double> righeA(righePiastrella * passiPannello);
+        std::vector<double> righeA(righe * passiPannello);
         colonne = piastrelle->calcola(a, b, c, n, m, p, pannello.data(), righeA.data());
     }
     bordo(a, b, c, m, p, 0, righe, colonne, p);

@@ -14,7 +14,7 @@ struct Piastrelle {
     std::size_t larghezza; // of the widest tile
     // Adds to c every product in rows [0, n / R * R) and in the columns from
     // 0 to the one it returns. Its scratch: `pannello` holds passiPannello x
-    // larghezza floats, `righeA` righePiastrella x passiPannello doubles.
+    // larghezza floats, `righeA` n / R * R x passiPannello doubles.
     std::size_t (*calcola)(const float* a, const float* b, float* c, std::size_t n, std::size_t m,
                            std::size_t p, float* pannello, double* righeA);
 };
