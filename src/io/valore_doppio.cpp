@@ -42,8 +42,9 @@ double inDoppia(std::uint64_t mantissa)
 
 // The 29 bits of a double's 53 below a float's 24, and their value at a
 // tie. The product is off by less than 6 of the double's last places: the
-// mantissa rounded once, the power up to three times, the product once (and
-// on a processor that computes in extended precision, once more each).
+// mantissa rounded once, the power up to three times, the product once. The
+// margin leaves room for a processor that computes in extended precision
+// and rounds once more on storing.
 constexpr int bitSotto = DBL_MANT_DIG - FLT_MANT_DIG;
 constexpr std::uint64_t sotto = (std::uint64_t{1} << bitSotto) - 1;
 constexpr std::uint64_t pari = std::uint64_t{1} << (bitSotto - 1);
