@@ -60,12 +60,16 @@ std::string valori(Forma forma, std::size_t quanti)
 const std::string* testo = nullptr;
 std::size_t dato = 0;
 
-// The same text over and over: the input never ends.
+// The same text over and over: the input never ends. Whole tokens only,
+// so that nothing of one shape's text is left for the next one's.
 long ciclico(char* dove, std::size_t posto)
 {
     if (dato == testo->size())
         dato = 0;
-    const std::size_t quanti = std::min(posto, testo->size() - dato);
+    std::size_t quanti = std::min(posto, testo->size() - dato);
+    const std::size_t finoA = testo->find_last_of(" \n", dato + quanti - 1);
+    if (dato + quanti < testo->size() && finoA != std::string::npos && finoA >= dato)
+        quanti = finoA + 1 - dato;
     std::memcpy(dove, testo->data() + dato, quanti);
     dato += quanti;
     return static_cast<long>(quanti);
