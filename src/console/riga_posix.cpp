@@ -280,6 +280,14 @@ long leggiRiga(char* dove, std::size_t posto)
         // After a message, or a stop (the shell has written below it
         // since), the text is not there: the editor draws it anew on the
         // cursor's row.
+        // A stop or a resize between deciding where the text starts and
+        // going there would move the cursor from where the shell or the
+        // terminal left it: both wait until it is there.
+        sigset_t trattenuti, prima;
+        sigemptyset(&trattenuti);
+        sigaddset(&trattenuti, SIGTSTP);
+        sigaddset(&trattenuti, SIGWINCH);
+        ::sigprocmask(SIG_BLOCK, &trattenuti, &prima);
         const bool sulloSchermo = rigaSulloSchermo() && daRidisegnare != aCapo;
         const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
         const std::size_t sopra = sulloSchermo && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
@@ -288,6 +296,12 @@ long leggiRiga(char* dove, std::size_t posto)
         daRidisegnare = 0;
         el_resize(editor);
         larghezza = static_cast<int>(finestra);
+        ::sigprocmask(SIG_SETMASK, &prima, nullptr);
+        // A stop taken just now has left the cursor at the start of a row
+        // of its own below the shell's lines, where the editor draws its
+        // prompt: once is enough.
+        if (daRidisegnare == aCapo)
+            daRidisegnare = 0;
         // The first time the editor finds the terminal as the program found
         // it, and takes its modes from that.
         impostaModo(avviata ? Modo::riga : Modo::editor);
