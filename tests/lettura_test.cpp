@@ -91,6 +91,10 @@ TEST(Lettura, LaViaVeloceComeStrtofOLasciaStare)
         // Runs of digits around eight, the most the sixteen-byte way takes.
         {"1234567.", true}, {"0.12345678", true}, {"12345678.5", true}, {"00000000000000001", true},
         {"-00000000.00000001", true}, {"1.0000000000000000", true}, {"9999999e-3", true},
+        // Sixteen digits at a time, and the bytes either side of the digits
+        // among them.
+        {"0.9999999999999999", true}, {"0.12345678901234567", true}, {"1234567890123456.5", true},
+        {"0.123456789012345:7", false}, {"0.1234567/90123456", false}, {"0.12345678901234:", false},
         // As long as the quick way reads, and longer.
         {std::string(1023, '7'), false}, {std::string(1022, '7'), false}, {"0." + std::string(1019, '3'), true},
         {std::string(2000, '1'), false},

@@ -3,6 +3,7 @@
 #include "decimale_sedici.h"
 #include "otto_cifre.h"
 #include "potenze.h"
+#include "sedici_cifre.h"
 #include "valore_doppio.h"
 #include "valore_esatto.h"
 
@@ -25,11 +26,14 @@ struct Cifre {
     std::uint64_t mantissa; // wrapped round beyond 19 digits
 };
 
-// The run of digits from `s`, after the digits of `mantissa`: eight at a
-// time, and the last few of them at once, wherever eight bytes can be read.
+// The run of digits from `s`, after the digits of `mantissa`: sixteen at a
+// time where the processor can, then eight at a time, and the last few of
+// them at once, wherever eight bytes can be read.
 // (Inlined: a call of its own, twice a token, cost more than its work.)
 [[gnu::always_inline]] inline Cifre cifreDa(const char* s, const char* limite, std::uint64_t mantissa)
 {
+    for (std::uint64_t sedici; limite - s >= 16 && sediciCifre(s, sedici); s += 16)
+        mantissa = mantissa * 10000000000000000 + sedici;
     while (limite - s >= 8) {
         const std::uint64_t parola = parolaDi(s);
         const std::uint64_t altri = nonCifre(parola);
