@@ -23,12 +23,16 @@ struct Fila {
 Fila inFila(const char* inizio, const char* fine, const char* leggibile, float* dove, std::size_t quanti)
 {
     Fila fila{0, inizio};
+    // After a token too long for the sixteen-byte way, the next is most
+    // likely long too (a tool writes all its values alike): it goes
+    // straight to the common way, which takes short ones too.
+    bool lungo = false;
     while (fila.presi < quanti) {
         // The white space before a token is the quick way's to skip: a
         // token that ends past `fine` is the next run's. The shortest are
         // taken several at a time.
         const bool breve = leggibile - fila.dopo >= leggibiliDalBreve;
-        if (breve) {
+        if (breve && !lungo) {
             const char* dopo;
             if (const std::size_t presi = decimaliBrevi(fila.dopo, fine - fila.dopo, dove + fila.presi,
                                                         quanti - fila.presi, dopo)) {
@@ -48,6 +52,7 @@ Fila inFila(const char* inizio, const char* fine, const char* leggibile, float* 
             return fila;
         }
         dove[fila.presi++] = valore;
+        lungo = finito - fila.dopo > 16;
         fila.dopo = finito;
     }
     return fila;
