@@ -116,7 +116,10 @@ void metti(char* dove, std::uint64_t parola)
 
 } // namespace
 
-char* formatoGenerale(float numero, char* dove)
+// On a cache line of its own: where another change moved it by 16 bytes,
+// a transpose of 2000 x 2000 on one core took a fifth longer (AMD EPYC,
+// Zen 4), for the same instructions.
+[[gnu::aligned(64)]] char* formatoGenerale(float numero, char* dove)
 {
     const auto bit = std::bit_cast<std::uint32_t>(numero);
     const int campo = static_cast<int>((bit >> 23) & 0xFF);
