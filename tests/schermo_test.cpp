@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,28 +149,35 @@ TEST(Schermo, UnMessaggioSuUnaRigaSuaConIValoriDaUnFile)
 }
 
 // A block of rows pasted at once, far more than the terminal's input queue
-// holds: each row shows once, in its place, and no piece of one twice.
+// holds: each row shows once, in its place, and no piece of one twice. Rows
+// ended by CR LF, as a spreadsheet copies them, show as rows ended by LF: a
+// terminal takes CR LF for two line ends, and the empty line between leaves
+// no gap and no row out of its column.
 TEST(Schermo, UnBloccoIncollatoSiVedeUnaVolta)
 {
     constexpr int righe = 300, colonne = 20;
-    std::string blocco;
+    std::string blocco, bloccoCrLf;
     std::vector<std::string> attese;
     for (int r = 0; r < righe; ++r) {
         std::string riga;
         for (int c = 0; c < colonne; ++c)
             riga.append(c ? " " : "").append(std::to_string(r * colonne + c));
         blocco += riga + "\n";
+        bloccoCrLf += riga + "\r\n";
         attese.push_back("         " + riga);
     }
     ASSERT_GT(blocco.size(), 20000u);
-    for (const bool conSegni : {false, true}) {
+    // (Without the marks around a paste, its CR LF cannot be told from a
+    // typed Enter and Ctrl-J.)
+    const std::pair<bool, const std::string*> incollature[] = {{false, &blocco}, {true, &blocco}, {true, &bloccoCrLf}};
+    for (const auto& [conSegni, testo] : incollature) {
         Terminale t(XTERM, "", 24, 200);
         rispondi(t, "premi invio...", "t 300 20\n");
         ASSERT_TRUE(t.attendi("Premi un tasto"));
         ASSERT_TRUE(t.attendiModoTasto(true));
         t.digita("k");
         ASSERT_TRUE(t.attendi("valori separati da spazio."));
-        t.digita(conSegni ? "\033[200~" + blocco + "\033[201~" : blocco);
+        t.digita(conSegni ? "\033[200~" + *testo + "\033[201~" : *testo);
         ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :", 30000));
         ASSERT_TRUE(t.attendiModoTasto(true));
         const auto viste = t.video().righe();
@@ -179,7 +187,8 @@ TEST(Schermo, UnBloccoIncollatoSiVedeUnaVolta)
         ASSERT_LT(k + 2 + righe, viste.size());
         const std::vector<std::string> incollate(viste.begin() + static_cast<long>(k) + 2,
                                                  viste.begin() + static_cast<long>(k) + 2 + righe);
-        EXPECT_EQ(incollate, attese) << (conSegni ? "with" : "without") << " the paste marks";
+        EXPECT_EQ(incollate, attese) << (conSegni ? "with" : "without") << " the paste marks"
+                                     << (testo == &bloccoCrLf ? ", CR LF" : "");
         EXPECT_EQ(viste[k + 2 + righe], "") << viste[k + 2 + righe];
         chiudiConCtrlC(t);
     }

@@ -322,7 +322,15 @@ long leggiRiga(char* dove, std::size_t posto)
             history(storia, &evento, H_ENTER, voce.c_str());
         }
         dati = 0;
-        nuovaRiga(); // the Enter that ended it took the cursor to a new line
+        // A blank line in a paste (where the terminal takes a spreadsheet's
+        // CR LF for two line ends, or the text has one) leaves the cursor
+        // where it was, as if no Enter had come: the next line is drawn
+        // after the same text, in its column, and the paste shows as the
+        // lines pasted.
+        if (inIncolla() && soloSpazi(riga))
+            scriviSubito(sequenzaSu(1));
+        else
+            nuovaRiga(); // the Enter that ended it took the cursor to a new line
     }
     const std::size_t quanti = std::min(posto, riga.size() - dati);
     std::memcpy(dove, riga.data() + dati, quanti);
