@@ -323,10 +323,10 @@ long leggiRiga(char* dove, std::size_t posto)
         }
         dati = 0;
         // A blank line in a paste (where the terminal takes a spreadsheet's
-        // CR LF for two line ends, or the text has one) leaves the cursor
-        // where it was, as if no Enter had come: the next line is drawn
-        // after the same text, in its column, and the paste shows as the
-        // lines pasted.
+        // CR LF for two line ends, or the text has one) takes the cursor
+        // back up to the row it ended, as if no Enter had come: the next
+        // line is drawn there after the same text, in its column, and the
+        // paste shows as the lines pasted.
         if (inIncolla() && soloSpazi(riga))
             scriviSubito(sequenzaSu(1));
         else
