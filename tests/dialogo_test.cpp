@@ -310,43 +310,57 @@ std::string valore(int k, bool misto)
 // token at a time. All give the same bytes on both streams: with whole
 // numbers and with every kind of value, with a clean matrix, with a dirty
 // token among its values, and with the next matrix and the menu letter right
-// after a matrix's last value.
+// after a matrix's last value. With every kind of value the text is over
+// 2 MiB, and A alone over 1 MiB: a dirty token near A's end is in a block
+// read after one taken whole.
 TEST(Dialogo, DaUnFileComeDaUnTubo)
 {
     constexpr int n = 300;
+    struct Caso {
+        bool misto;
+        const char* sporco;
+        int dove;
+    };
+    std::vector<Caso> casi;
     for (const bool misto : {false, true}) {
         for (const char* sporco : {"", "x", "1,5", "3e", "1e39", "2.5.1"}) {
-            std::string ingresso = "s " + std::to_string(n) + " " + std::to_string(n) + "\n";
-            for (int k = 0; k < 2 * n * n; ++k) {
-                if (k == n * n / 2 && *sporco)
-                    ingresso += std::string(sporco) + " ";
-                ingresso += valore(k, misto);
-                ingresso += k % 10 == 9 ? "\n" : k % 10 == 4 ? "\t" : " ";
-            }
-            ingresso += "e\n";
-            const std::string nome = "/tmp/matrici-file-" + std::to_string(getpid());
-            std::ofstream(nome, std::ios::binary) << ingresso;
-            Canali daPresa;
-            daPresa.entrataPresa = true;
-            const Esito unoAllaVolta = esegui(ingresso, {}, 0, daPresa);
-            EXPECT_EQ(unoAllaVolta.errori.empty(), !*sporco);
-            EXPECT_EQ(unoAllaVolta.stato, 0);
-            EXPECT_NE(unoAllaVolta.uscita.find("Risultato della somma delle matrici"), std::string::npos);
-            for (const char* fili : {"MATRICI_FILI=1", "MATRICI_FILI=2", "MATRICI_FILI=3"}) {
-                Canali daFile;
-                daFile.entrataDa = nome.c_str();
-                const Esito dalFile = esegui("", {fili}, 0, daFile);
-                const Esito dalTubo = esegui(ingresso, {fili});
-                for (const Esito* insieme : {&dalFile, &dalTubo}) {
-                    const std::string come = std::string(insieme == &dalFile ? "a file" : "a pipe") + ", " + fili +
-                                             (misto ? ", every kind of value" : "") + ", with \"" + sporco + "\"";
-                    EXPECT_TRUE(insieme->uscita == unoAllaVolta.uscita) << "standard output differs from " << come;
-                    EXPECT_EQ(insieme->errori, unoAllaVolta.errori) << come;
-                    EXPECT_EQ(insieme->stato, 0) << come;
-                }
-            }
-            std::remove(nome.c_str());
+            casi.push_back({misto, sporco, n * n / 2});
+            if (misto && *sporco)
+                casi.push_back({misto, sporco, n * n - 100});
         }
+    }
+    for (const auto& [misto, sporco, dove] : casi) {
+        std::string ingresso = "s " + std::to_string(n) + " " + std::to_string(n) + "\n";
+        for (int k = 0; k < 2 * n * n; ++k) {
+            if (k == dove && *sporco)
+                ingresso += std::string(sporco) + " ";
+            ingresso += valore(k, misto);
+            ingresso += k % 10 == 9 ? "\n" : k % 10 == 4 ? "\t" : " ";
+        }
+        ingresso += "e\n";
+        const std::string nome = "/tmp/matrici-file-" + std::to_string(getpid());
+        std::ofstream(nome, std::ios::binary) << ingresso;
+        Canali daPresa;
+        daPresa.entrataPresa = true;
+        const Esito unoAllaVolta = esegui(ingresso, {}, 0, daPresa);
+        EXPECT_EQ(unoAllaVolta.errori.empty(), !*sporco);
+        EXPECT_EQ(unoAllaVolta.stato, 0);
+        EXPECT_NE(unoAllaVolta.uscita.find("Risultato della somma delle matrici"), std::string::npos);
+        for (const char* fili : {"MATRICI_FILI=1", "MATRICI_FILI=2", "MATRICI_FILI=3"}) {
+            Canali daFile;
+            daFile.entrataDa = nome.c_str();
+            const Esito dalFile = esegui("", {fili}, 0, daFile);
+            const Esito dalTubo = esegui(ingresso, {fili});
+            for (const Esito* insieme : {&dalFile, &dalTubo}) {
+                const std::string come = std::string(insieme == &dalFile ? "a file" : "a pipe") + ", " + fili +
+                                         (misto ? ", every kind of value" : "") + ", with \"" + sporco + "\" at " +
+                                         std::to_string(dove);
+                EXPECT_TRUE(insieme->uscita == unoAllaVolta.uscita) << "standard output differs from " << come;
+                EXPECT_EQ(insieme->errori, unoAllaVolta.errori) << come;
+                EXPECT_EQ(insieme->stato, 0) << come;
+            }
+        }
+        std::remove(nome.c_str());
     }
 }
 

@@ -134,11 +134,15 @@ TEST(Insieme, InPartiPiccoleOgniPosto)
 {
     constexpr std::size_t pochi = 300;
     const Testo pulito = scrivi(pochi, 3);
-    const Divisione piccola{100, 40};
-    for (std::size_t dove = 0; dove < pochi; ++dove) {
-        confronta(conSporco(pulito, dove, sporchi[dove % std::size(sporchi)]), pochi, dove,
-                  "\"" + sporchi[dove % std::size(sporchi)] + "\" at " + std::to_string(dove), piccola);
-        confronta(pulito, dove, dove, "a matrix of " + std::to_string(dove), piccola);
+    // (And with no text read alone, as a block is read that follows one
+    // taken whole.)
+    for (const Divisione piccola : {Divisione{100, 40}, Divisione{0, 40}}) {
+        for (std::size_t dove = 0; dove < pochi; ++dove) {
+            const std::string come = " (" + std::to_string(piccola.daSolo) + " bytes alone)";
+            confronta(conSporco(pulito, dove, sporchi[dove % std::size(sporchi)]), pochi, dove,
+                      "\"" + sporchi[dove % std::size(sporchi)] + "\" at " + std::to_string(dove) + come, piccola);
+            confronta(pulito, dove, dove, "a matrix of " + std::to_string(dove) + come, piccola);
+        }
     }
 }
 

@@ -83,7 +83,7 @@ std::vector<const char*> taglia(const char* inizio, const char* fine, std::size_
 
 // [inizio, fine) in parts on `fili` threads, as inFila would read it whole.
 std::size_t inParti(const char* inizio, const char* fine, const char* leggibile, float* dove, std::size_t quanti,
-                    unsigned fili, std::size_t perParte, const char*& ripresa)
+                    unsigned fili, std::size_t perParte, std::size_t massimo, const char*& ripresa)
 {
     const auto lunghezza = static_cast<std::size_t>(fine - inizio);
     const auto confini = taglia(inizio, fine, std::min<std::size_t>(4 * fili, lunghezza / perParte + 1));
@@ -96,7 +96,7 @@ std::size_t inParti(const char* inizio, const char* fine, const char* leggibile,
     static std::size_t capienza = 0;
     auto primo = [&](std::size_t k) { return (static_cast<std::size_t>(confini[k] - inizio) + 1) / 2; };
     if (capienza < primo(parti) + 1) {
-        capienza = primo(parti) + 1;
+        capienza = std::max(primo(parti) + 1, (massimo + 1) / 2 + 1);
         appoggio.reset(new float[capienza]); // not set: only the pages written are taken
     }
     // Each part writes its outcome once: the outcomes of neighbouring parts
@@ -145,7 +145,8 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
     if (!prima.tutta || prima.presi == quanti || primaFine == fine)
         return prima.presi;
     return prima.presi +
-           inParti(primaFine, fine, leggibile, dove + prima.presi, quanti - prima.presi, fili, perParte, ripresa);
+           inParti(primaFine, fine, leggibile, dove + prima.presi, quanti - prima.presi, fili, perParte,
+                   divisione.massimo, ripresa);
 }
 
 std::size_t memoriaDiDecimaliInsieme(std::size_t byte)

@@ -11,10 +11,13 @@
 // thread alone, so that a token the quick way leaves (a typing mistake, a
 // comma) is met early at little cost; the rest on every thread, in parts of
 // `perParte` bytes or more, where it is twice that much: a short run is not
-// worth waking the others for.
+// worth waking the others for. Room for the values of runs of up to
+// `massimo` bytes is taken at the first need, so that a later, longer run
+// does not take new memory (whose pages are slow to touch the first time).
 struct Divisione {
     std::size_t daSolo = 1 << 16;
     std::size_t perParte = 1 << 16;
+    std::size_t massimo = 0;
 };
 
 // The values in [inizio, fine) on up to `fili` threads, into `dove` in

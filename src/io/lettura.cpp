@@ -103,6 +103,12 @@ const char* convertiDecimale(const Prefisso& trovato, const char* p, float& nume
 
 std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
 {
+    // Whether the last block was taken whole, and its matrix goes on: the
+    // next block is most likely more of the same clean values, and is shared
+    // among the threads from its first value on. (A token the quick way
+    // leaves in it then costs one block read in vain, once: the block after
+    // it starts on the calling thread alone again.)
+    static bool diFila = false;
     if (!aBlocchi())
         return 0;
     prendiArrivato();
@@ -111,9 +117,17 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     while (taglio > 0 && !spazio(testo[taglio - 1]))
         --taglio;
     const char* ripresa = testo.data();
+    Divisione divisione;
+    divisione.massimo = capienzaIngresso;
+    if (diFila)
+        divisione.daSolo = 0;
     const std::size_t presi = decimaliInsieme(testo.data(), testo.data() + taglio, testo.data() + testo.size(), dove,
-                                              quanti, nucleiDisponibili(), ripresa);
+                                              quanti, nucleiDisponibili(), ripresa, divisione);
     prendiFino(ripresa);
+    const char* resto = ripresa;
+    while (resto < testo.data() + taglio && spazio(*resto))
+        ++resto;
+    diFila = presi < quanti && resto == testo.data() + taglio;
     return presi;
 }
 
