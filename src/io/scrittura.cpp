@@ -48,13 +48,17 @@ void scriviOFinisci(const char* dati, std::size_t quanti)
 
 void aggiungi(const char* dati, std::size_t quanti)
 {
-    if (quanti > capienza - usati) {
-        svuotaUscita();
-        if (quanti > capienza) {
-            scriviOFinisci(dati, quanti);
-            return;
-        }
+    // A large text (a part of a table formatted on many cores) goes out as
+    // it is, after what is collected so far: copying it first would cost the
+    // thread that writes it out as much as writing it.
+    if (quanti >= capienza / 2) {
+        if (usati > 0)
+            svuotaUscita();
+        scriviOFinisci(dati, quanti);
+        return;
     }
+    if (quanti > capienza - usati)
+        svuotaUscita();
     std::memcpy(uscita + usati, dati, quanti);
     usati += quanti;
 }
