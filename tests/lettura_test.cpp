@@ -95,6 +95,9 @@ TEST(Lettura, LaViaVeloceComeStrtofOLasciaStare)
         // among them.
         {"0.9999999999999999", true}, {"0.12345678901234567", true}, {"1234567890123456.5", true},
         {"0.123456789012345:7", false}, {"0.1234567/90123456", false}, {"0.12345678901234:", false},
+        // The digits one at a time after sixteen, and what ends them.
+        {"0.1234567890123456:7", false}, {"1234567890123456/7", false}, {"0.12345678901234567:", false},
+        {"12345678901234567.25", true}, {"-1.234567890123456789e-05", true}, {"9.9999999999999999e+1", true},
         // As long as the quick way reads, and longer.
         {std::string(1023, '7'), false}, {std::string(1022, '7'), false}, {"0." + std::string(1019, '3'), true},
         {std::string(2000, '1'), false},

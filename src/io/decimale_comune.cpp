@@ -26,14 +26,19 @@ struct Cifre {
     std::uint64_t mantissa; // wrapped round beyond 19 digits
 };
 
-// The run of digits from `s`, after the digits of `mantissa`: sixteen at a
-// time where the processor can, then eight at a time, and the last few of
+// The run of digits from `s`, after the digits of `mantissa`: sixteen at
+// once where the processor can, then the few after them one at a time (as
+// tools write them: numpy's two); else eight at a time, and the last few of
 // them at once, wherever eight bytes can be read.
 // (Inlined: a call of its own, twice a token, cost more than its work.)
 [[gnu::always_inline]] inline Cifre cifreDa(const char* s, const char* limite, std::uint64_t mantissa)
 {
-    for (std::uint64_t sedici; limite - s >= 16 && sediciCifre(s, sedici); s += 16)
+    if (std::uint64_t sedici; limite - s >= 16 && sediciCifre(s, sedici)) {
         mantissa = mantissa * 10000000000000000 + sedici;
+        for (s += 16; s < limite && cifra(*s); ++s)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*s - '0');
+        return {s, mantissa};
+    }
     while (limite - s >= 8) {
         const std::uint64_t parola = parolaDi(s);
         const std::uint64_t altri = nonCifre(parola);
@@ -94,11 +99,12 @@ const char* decimaleDisteso(const char* p, const char* fine, float& numero)
             // Two digits, as printf writes most exponents.
             esponente = (e[0] - '0') * 10 + (e[1] - '0');
             e += 2;
+        } else {
+            for (; e < limite && cifra(*e); ++e)
+                esponente = conCifraDiEsponente(esponente, *e);
+            if (e == cifreE)
+                return nullptr; // "1e": refused whole, by the plain way
         }
-        for (; e < limite && cifra(*e); ++e)
-            esponente = conCifraDiEsponente(esponente, *e);
-        if (e == cifreE)
-            return nullptr; // "1e": refused whole, by the plain way
         scala += giu ? -esponente : esponente;
         s = e;
     }
