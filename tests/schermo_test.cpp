@@ -347,7 +347,7 @@ TEST(Schermo, UnaSessioneIncollataNonPerdeTasti)
 // A matrix pasted whole, as spreadsheets and web pages copy it: what the
 // reads leave of the paste (line ends, a blank line, its end mark, even one
 // that comes late) is no key, so the result stays on the screen until one
-// is pressed.
+// is pressed; and the first key pressed then, Space or Enter too, is one.
 struct Avanzo {
     const char* nome;
     std::string incolla;
@@ -371,24 +371,30 @@ class Avanzi : public testing::TestWithParam<Avanzo> {};
 TEST_P(Avanzi, NonCancellanoIlRisultato)
 {
     const Avanzo& a = GetParam();
-    Terminale t(XTERM);
-    rispondi(t, INVITO_MENU, "t 2 2\n");
-    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("k");
-    ASSERT_TRUE(t.attendi("per ogni riga inserire 2 valori separati da spazio."));
-    ASSERT_TRUE(t.attendiModoRiga());
-    t.digita(a.incolla);
-    if (!a.dopo.empty()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        t.digita(a.dopo);
+    struct Tasto {
+        const char* nome;
+        const char* byte;
+    };
+    for (const Tasto tasto : {Tasto{"k", "k"}, Tasto{"Space", " "}, Tasto{"Enter", "\r"}}) {
+        Terminale t(XTERM);
+        rispondi(t, INVITO_MENU, "t 2 2\n");
+        ASSERT_TRUE(t.attendi(INVITO_PAUSA));
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        t.digita("k");
+        ASSERT_TRUE(t.attendi("per ogni riga inserire 2 valori separati da spazio."));
+        ASSERT_TRUE(t.attendiModoRiga());
+        t.digita(a.incolla);
+        if (!a.dopo.empty()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            t.digita(a.dopo);
+        }
+        ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :\r\n\r\n\t 1\t 3\r\n\t 2\t 4\r\n"));
+        EXPECT_FALSE(t.attendi(INVITO_MENU, 400)) << "the menu came back with no key pressed";
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        t.digita(tasto.byte);
+        EXPECT_TRUE(t.attendi(INVITO_MENU)) << tasto.nome << " was not taken";
+        chiudiConCtrlC(t);
     }
-    ASSERT_TRUE(t.attendi("La matrice trasposta della matrice inserita e' :\r\n\r\n\t 1\t 3\r\n\t 2\t 4\r\n"));
-    EXPECT_FALSE(t.attendi(INVITO_MENU, 400)) << "the menu came back with no key pressed";
-    ASSERT_TRUE(t.attendiModoTasto(true));
-    t.digita("k");
-    EXPECT_TRUE(t.attendi(INVITO_MENU));
-    chiudiConCtrlC(t);
 }
 
 INSTANTIATE_TEST_SUITE_P(Incollature, Avanzi, testing::ValuesIn(avanzi),

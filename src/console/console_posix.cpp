@@ -176,6 +176,9 @@ void leggiTasto(bool ultima = false)
         if (primo == esc && marcaDiIncolla()) {
             if (ultima && inIncolla())
                 break; // the paste is the shell's: none of it is read here
+            // What follows the paste's end is what came with it, if it was
+            // read with it; else it is pressed here.
+            giaArrivati = tastiLetti();
             continue;
         }
         // Pasted text is no key. What the reads left of it, line ends and
