@@ -106,8 +106,8 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     // Whether the last block was taken whole, and its matrix goes on: the
     // next block is most likely more of the same clean values, and is shared
     // among the threads from its first value on. (A token the quick way
-    // leaves in it then costs one block read in vain, once: the block after
-    // it starts on the calling thread alone again.)
+    // leaves in it then costs at most the rest of that block parsed in
+    // vain: the block after it starts on the calling thread alone again.)
     static bool diFila = false;
     if (!aBlocchi())
         return 0;
