@@ -124,10 +124,8 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     const std::size_t presi = decimaliInsieme(testo.data(), testo.data() + taglio, testo.data() + testo.size(), dove,
                                               quanti, nucleiDisponibili(), ripresa, divisione);
     prendiFino(ripresa);
-    const char* resto = ripresa;
-    while (resto < testo.data() + taglio && spazio(*resto))
-        ++resto;
-    diFila = presi < quanti && resto == testo.data() + taglio;
+    const auto letti = static_cast<std::size_t>(ripresa - testo.data());
+    diFila = presi < quanti && soloSpazi(testo.substr(letti, taglio - letti));
     return presi;
 }
 

@@ -52,8 +52,7 @@ void aggiungi(const char* dati, std::size_t quanti)
     // it is, after what is collected so far: copying it first would cost the
     // thread that writes it out as much as writing it.
     if (quanti >= capienza / 2) {
-        if (usati > 0)
-            svuotaUscita();
+        svuotaUscita();
         scriviOFinisci(dati, quanti);
         return;
     }
