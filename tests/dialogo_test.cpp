@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -178,26 +179,31 @@ TEST(Dialogo, ProdottoGrande)
 }
 
 // A result large enough to be formatted on every core, read column by
-// column: row i of the transpose holds i, 250 + i, 500 + i and so on.
+// column: row i of the transpose holds i, c + i, 2c + i and so on, for c
+// columns. And a matrix a few KB over a huge page (2 MiB), whose storage
+// ends in a page of its own.
 TEST(Dialogo, TraspostaGrande)
 {
-    constexpr int righe = 300, colonne = 250;
-    std::string ingresso = "t 300 250\n", risultato;
-    for (int k = 0; k < righe * colonne; ++k)
-        ingresso += std::to_string(k) + (k % colonne == colonne - 1 ? "\n" : " ");
-    ingresso += "e\n";
-    for (int i = 0; i < colonne; ++i) {
-        for (int j = 0; j < righe; ++j)
-            risultato += "\t " + std::to_string(j * colonne + i);
-        risultato += "\n";
+    for (const auto& [righe, colonne] : {std::pair{300, 250}, std::pair{730, 720}}) {
+        const std::string dimensioni = std::to_string(righe) + " X " + std::to_string(colonne);
+        std::string ingresso = "t " + std::to_string(righe) + " " + std::to_string(colonne) + "\n", risultato;
+        for (int k = 0; k < righe * colonne; ++k)
+            ingresso += std::to_string(k) + (k % colonne == colonne - 1 ? "\n" : " ");
+        ingresso += "e\n";
+        for (int i = 0; i < colonne; ++i) {
+            for (int j = 0; j < righe; ++j)
+                risultato += "\t " + std::to_string(j * colonne + i);
+            risultato += "\n";
+        }
+        const Esito esito = esegui(ingresso);
+        EXPECT_TRUE(esito.uscita == MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice " + dimensioni +
+                                        "\n\n" + PAUSA + caricamento(righe, colonne) + eco(righe * colonne) +
+                                        "\n\n La matrice trasposta della matrice inserita e' :\n\n" + risultato +
+                                        MENU + FINE)
+            << "standard output differs, " << dimensioni;
+        EXPECT_EQ(esito.errori, "") << dimensioni;
+        EXPECT_EQ(esito.stato, 0) << dimensioni;
     }
-    const Esito esito = esegui(ingresso);
-    EXPECT_EQ(esito.uscita, MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 300 X 250\n\n" + PAUSA +
-                                caricamento(300, 250) +
-                                eco(righe * colonne) + "\n\n La matrice trasposta della matrice inserita e' :\n\n" +
-                                risultato + MENU + FINE);
-    EXPECT_EQ(esito.errori, "");
-    EXPECT_EQ(esito.stato, 0);
 }
 
 // Far more input than one read takes, past a pause and into the values:

@@ -38,6 +38,14 @@ std::size_t confinePer(std::uint64_t byte)
     return byte >= paginaGrande ? paginaGrande : allineamento;
 }
 
+// The bytes of a matrix's storage: rounded up to its boundary, so that a
+// large one is whole huge pages.
+std::uint64_t bytePresi(std::uint64_t byte)
+{
+    const std::uint64_t confine = confinePer(byte);
+    return (byte + confine - 1) / confine * confine;
+}
+
 bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
 {
     segnala(componi(messaggio::nonSiCrea, {{"righe", std::to_string(richiesta.righe)},
@@ -48,16 +56,13 @@ bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
 
 // A large matrix asks the kernel for huge pages where it gives them on
 // request: its first touch then faults once every 2 MiB, not every 4 KiB,
-// and on a virtual machine each fault costs microseconds. Only the whole
-// huge pages inside the storage are asked for, so it takes no more memory.
+// and on a virtual machine each fault costs microseconds. Its storage is
+// whole huge pages, its last one too: left in small pages, the last 1.9 MB
+// of a matrix of 4,000,000 bytes took 465 faults.
 void pagineGrandi([[maybe_unused]] float* elementi, [[maybe_unused]] std::size_t byte)
 {
 #ifdef __linux__
-    constexpr std::uintptr_t pagina = paginaGrande;
-    const auto inizio = (reinterpret_cast<std::uintptr_t>(elementi) + pagina - 1) & ~(pagina - 1);
-    const auto fine = (reinterpret_cast<std::uintptr_t>(elementi) + byte) & ~(pagina - 1);
-    if (fine > inizio)
-        ::madvise(reinterpret_cast<void*>(inizio), fine - inizio, MADV_HUGEPAGE);
+    ::madvise(elementi, byte, MADV_HUGEPAGE);
 #endif
 }
 
@@ -76,7 +81,7 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
             return nonSiCrea(richiesta, componi(messaggio::troppiElementi,
                                                 {{"massimo", std::to_string(MATRICI_MAX_ELEMENTI)}}));
-        const std::uint64_t byte = static_cast<std::uint64_t>(elementi) * sizeof(float);
+        const std::uint64_t byte = bytePresi(static_cast<std::uint64_t>(elementi) * sizeof(float));
         servono += byte + confinePer(byte);
         // With 32-bit addresses a matrix of fewer elements than an int
         // counts can still have more bytes than one block, or all of them
@@ -85,14 +90,16 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
             return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
     }
     for (const Richiesta& richiesta : richieste) {
-        const std::size_t byte =
-            static_cast<std::size_t>(richiesta.righe) * static_cast<std::size_t>(richiesta.colonne) * sizeof(float);
+        const auto byte = static_cast<std::size_t>(
+            bytePresi(static_cast<std::uint64_t>(richiesta.righe) * static_cast<std::uint64_t>(richiesta.colonne) *
+                      sizeof(float)));
         const std::size_t confine = confinePer(byte);
         richiesta.matrice = Matrice(
             static_cast<float*>(::operator new[](byte, std::align_val_t{confine}, std::nothrow)), LiberaMatrice{confine});
         if (!richiesta.matrice)
             return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
-        pagineGrandi(richiesta.matrice.get(), byte);
+        if (confine == paginaGrande)
+            pagineGrandi(richiesta.matrice.get(), byte);
     }
     return true;
 }
