@@ -38,10 +38,12 @@ std::size_t confinePer(std::uint64_t byte)
     return byte >= paginaGrande ? paginaGrande : allineamento;
 }
 
-// The bytes of a matrix's storage: rounded up to its boundary, so that a
-// large one is whole huge pages.
-std::uint64_t bytePresi(std::uint64_t byte)
+// The bytes of a matrix's storage: its elements', rounded up to its
+// boundary, so that a large one is whole huge pages.
+std::uint64_t bytePresi(const Richiesta& richiesta)
 {
+    const std::uint64_t byte =
+        static_cast<std::uint64_t>(richiesta.righe) * static_cast<std::uint64_t>(richiesta.colonne) * sizeof(float);
     const std::uint64_t confine = confinePer(byte);
     return (byte + confine - 1) / confine * confine;
 }
@@ -81,7 +83,7 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
             return nonSiCrea(richiesta, componi(messaggio::troppiElementi,
                                                 {{"massimo", std::to_string(MATRICI_MAX_ELEMENTI)}}));
-        const std::uint64_t byte = bytePresi(static_cast<std::uint64_t>(elementi) * sizeof(float));
+        const std::uint64_t byte = bytePresi(richiesta);
         servono += byte + confinePer(byte);
         // With 32-bit addresses a matrix of fewer elements than an int
         // counts can still have more bytes than one block, or all of them
@@ -90,9 +92,7 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
             return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
     }
     for (const Richiesta& richiesta : richieste) {
-        const auto byte = static_cast<std::size_t>(
-            bytePresi(static_cast<std::uint64_t>(richiesta.righe) * static_cast<std::uint64_t>(richiesta.colonne) *
-                      sizeof(float)));
+        const auto byte = static_cast<std::size_t>(bytePresi(richiesta));
         const std::size_t confine = confinePer(byte);
         richiesta.matrice = Matrice(
             static_cast<float*>(::operator new[](byte, std::align_val_t{confine}, std::nothrow)), LiberaMatrice{confine});
