@@ -105,6 +105,11 @@ const Vista viste[] = {
     {"un_valore_della_matrice", XTERM,
      {{"premi invio...", "t 1 2\n"}, {"Premi un tasto", "k"}, {"spazio.", "1 x\n"}},
      {"         1 x", rigaScartato("x", NUMERO), ""}},
+    // The question asked again is the one on the value's line alone, not
+    // the lines written since the last value's carriage return.
+    {"un_valore_della_seconda_matrice", XTERM,
+     {{"premi invio...", "s 1 1\n"}, {"Premi un tasto", "k"}, {"spazio.", "1\n"}, {"matrice B", "x\n"}},
+     {"         x", rigaScartato("x", NUMERO), ""}},
     // Ctrl-D ends the input: the message at the start of its own line.
     {"ctrl_d_in_un_operazione", XTERM,
      {{"premi invio...", "s\n"}, {RIGHE, "\x04"}},

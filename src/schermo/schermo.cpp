@@ -22,9 +22,26 @@ std::size_t lunghezzaPrima = 0; // of the line before the last Enter
 bool visibile = true;
 bool eco = false;
 
+// Where the last line end or carriage return in `testo` is, or npos. Every
+// write looks for it, and a wide result's row goes on for many kilobytes
+// before its line end: the C library's backward search where it has one.
+std::size_t ultimaFineRiga(std::string_view testo)
+{
+#ifdef __GLIBC__
+    const auto* aCapo = static_cast<const char*>(memrchr(testo.data(), '\n', testo.size()));
+    const std::size_t dopo = aCapo ? static_cast<std::size_t>(aCapo - testo.data()) + 1 : 0;
+    if (const auto* ritorno = static_cast<const char*>(memrchr(testo.data() + dopo, '\r', testo.size() - dopo)))
+        return static_cast<std::size_t>(ritorno - testo.data());
+    return aCapo ? dopo - 1 : std::string_view::npos;
+#else
+    const auto fine = std::find_if(testo.rbegin(), testo.rend(), [](char c) { return c == '\n' || c == '\r'; });
+    return fine == testo.rend() ? std::string_view::npos : static_cast<std::size_t>(testo.rend() - fine) - 1;
+#endif
+}
+
 void ricordaRiga(std::string_view testo)
 {
-    const std::size_t fine = testo.find_last_of("\r\n");
+    const std::size_t fine = ultimaFineRiga(testo);
     if (fine != std::string_view::npos) {
         lunghezzaRiga = lunghezzaPrima = 0;
         testo.remove_prefix(fine + 1);
