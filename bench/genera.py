@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes a whole session for one operation on random matrices, fixed seed.
 
-    genera.py OPERATION N [SHAPE]   (OPERATION: s, p, y or t; N x N matrices)
+    genera.py OPERATION N [SHAPE]   (OPERATION: s, p, y or t; N x N matrices,
+                                     or R x C where N is written RxC: for p,
+                                     A is R x C and B is C x R)
 
 SHAPE is how the values are written, as people's inputs have them:
     uniforme   decimals in +-100 with 6 significant digits (the default)
@@ -36,33 +38,35 @@ def valore(caso, forma):
     sys.exit("shape: uniforme, misto, numpy, interi, risultato or colonna")
 
 
-def matrice(caso, n, forma):
+def matrice(caso, r, c, forma):
     if forma == "colonna":
-        return "".join(valore(caso, forma) + "\n" for _ in range(n * n))
+        return "".join(valore(caso, forma) + "\n" for _ in range(r * c))
     if forma == "risultato":
-        return "".join("".join("\t " + valore(caso, forma) for _ in range(n)) + "\n" for _ in range(n))
-    return "".join(" ".join(valore(caso, forma) for _ in range(n)) + "\n" for _ in range(n))
+        return "".join("".join("\t " + valore(caso, forma) for _ in range(c)) + "\n" for _ in range(r))
+    return "".join(" ".join(valore(caso, forma) for _ in range(c)) + "\n" for _ in range(r))
 
 
 def main():
-    operazione, n = sys.argv[1], int(sys.argv[2])
+    operazione = sys.argv[1]
+    r, _, c = sys.argv[2].partition("x")
+    r, c = int(r), int(c or r)
     forma = sys.argv[3] if len(sys.argv) > 3 else "uniforme"
     caso = random.Random(20261216)
     out = sys.stdout
     if operazione == "s":
-        out.write("s\n%d\n%d\n" % (n, n))
-        out.write(matrice(caso, n, forma))
-        out.write(matrice(caso, n, forma))
+        out.write("s\n%d\n%d\n" % (r, c))
+        out.write(matrice(caso, r, c, forma))
+        out.write(matrice(caso, r, c, forma))
     elif operazione == "p":
-        out.write("p\n%d\n%d\n%d\n%d\n" % (n, n, n, n))
-        out.write(matrice(caso, n, forma))
-        out.write(matrice(caso, n, forma))
+        out.write("p\n%d\n%d\n%d\n%d\n" % (r, c, c, r))
+        out.write(matrice(caso, r, c, forma))
+        out.write(matrice(caso, c, r, forma))
     elif operazione == "y":
-        out.write("y\n%d\n%d\n%s\n" % (n, n, "%.6g" % caso.uniform(-10, 10)))
-        out.write(matrice(caso, n, forma))
+        out.write("y\n%d\n%d\n%s\n" % (r, c, "%.6g" % caso.uniform(-10, 10)))
+        out.write(matrice(caso, r, c, forma))
     elif operazione == "t":
-        out.write("t\n%d\n%d\n" % (n, n))
-        out.write(matrice(caso, n, forma))
+        out.write("t\n%d\n%d\n" % (r, c))
+        out.write(matrice(caso, r, c, forma))
     else:
         sys.exit("operation: s, p, y or t")
     out.write("e\n")
