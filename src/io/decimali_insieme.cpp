@@ -86,7 +86,7 @@ std::size_t inParti(const char* inizio, const char* fine, const char* leggibile,
                     unsigned fili, std::size_t perParte, std::size_t massimo, const char*& ripresa)
 {
     const auto lunghezza = static_cast<std::size_t>(fine - inizio);
-    const auto confini = taglia(inizio, fine, std::min<std::size_t>(4 * fili, lunghezza / perParte + 1));
+    const auto confini = taglia(inizio, fine, std::min<std::size_t>(16 * fili, lunghezza / perParte + 1));
     const std::size_t parti = confini.size() - 1;
     // A value takes two bytes at least, with the white space after it: the
     // values before a part number at most half its distance from the start,
@@ -138,7 +138,7 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
                             std::size_t quanti, unsigned fili, const char*& ripresa, Divisione divisione)
 {
     const std::size_t perParte = std::max<std::size_t>(divisione.perParte, 1);
-    const bool diviso = fili > 1 && static_cast<std::size_t>(fine - inizio) >= divisione.daSolo + 2 * perParte;
+    const bool diviso = fili > 1 && static_cast<std::size_t>(fine - inizio) >= divisione.daSolo + 4 * perParte;
     const char* primaFine = diviso ? spazioDa(inizio + divisione.daSolo, fine) : fine;
     const Fila prima = inFila(inizio, primaFine, leggibile, dove, quanti);
     ripresa = prima.dopo;

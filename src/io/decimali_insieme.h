@@ -10,13 +10,15 @@
 // How a run is shared: its first `daSolo` bytes are read on the calling
 // thread alone, so that a token the quick way leaves (a typing mistake, a
 // comma) is met early at little cost; the rest on every thread, in parts of
-// `perParte` bytes or more, where it is twice that much: a short run is not
-// worth waking the others for. Room for the values of runs of up to
+// `perParte` bytes or more, where it is four times that much: a short run is
+// not worth waking the others for. (Many more parts than threads, taken in
+// turn: the last to finish leaves the others waiting only for a small part.)
+// Room for the values of runs of up to
 // `massimo` bytes is taken at the first need, so that a later, longer run
 // does not take new memory (whose pages are slow to touch the first time).
 struct Divisione {
     std::size_t daSolo = 1 << 16;
-    std::size_t perParte = 1 << 16;
+    std::size_t perParte = 1 << 15;
     std::size_t massimo = 0;
 };
 
