@@ -32,6 +32,23 @@ void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t 
     }
 }
 
+// Each thread's scratch for the tiles, kept from one block of rows to the
+// next: new memory faults at its first touch of every 4 KiB, and a large
+// product has many blocks.
+struct Appunti {
+    std::vector<float> pannello;
+    std::vector<double> righeA;
+};
+thread_local Appunti appunti;
+
+template <typename T>
+T* almeno(std::vector<T>& spazio, std::size_t quanti)
+{
+    if (spazio.size() < quanti)
+        spazio.resize(quanti);
+    return spazio.data();
+}
+
 } // namespace
 
 void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n,
@@ -42,9 +59,8 @@ void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b,
     std::size_t colonne = 0;
     if (piastrelle && n >= righePiastrella) {
         righe = n / righePiastrella * righePiastrella;
-        std::vector<float> pannello(passiPannello * piastrelle->larghezza);
-        std::vector<double> righeA(righe * passiPannello);
-        colonne = piastrelle->calcola(a, b, c, n, m, p, pannello.data(), righeA.data());
+        colonne = piastrelle->calcola(a, b, c, n, m, p, almeno(appunti.pannello, passiPannello * piastrelle->larghezza),
+                                      almeno(appunti.righeA, righe * passiPannello));
     }
     bordo(a, b, c, m, p, 0, righe, colonne, p);
     bordo(a, b, c, m, p, righe, n, 0, p);
