@@ -5,10 +5,11 @@
 #include "decimale_sedici.h"
 
 #include "../lavoro/lavoro.h"
+#include "../sistema/pagine.h"
 
 #include <algorithm>
 #include <limits>
-#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -92,12 +93,14 @@ std::size_t inParti(const char* inizio, const char* fine, const char* leggibile,
     // values before a part number at most half its distance from the start,
     // rounded up. From there in `appoggio` each part's values meet no other
     // part's, and no part need wait for the count of those before it.
-    static std::unique_ptr<float[]> appoggio;
+    static Grande<float> appoggio;
     static std::size_t capienza = 0;
     auto primo = [&](std::size_t k) { return (static_cast<std::size_t>(confini[k] - inizio) + 1) / 2; };
     if (capienza < primo(parti) + 1) {
         capienza = std::max(primo(parti) + 1, (massimo + 1) / 2 + 1);
-        appoggio.reset(new float[capienza]); // not set: only the pages written are taken
+        appoggio = grande<float>(capienza); // not set: only the pages written are taken
+        if (!appoggio)
+            throw std::bad_alloc();
     }
     // Each part writes its outcome once: the outcomes of neighbouring parts
     // share a cache line.
@@ -151,5 +154,5 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
 
 std::size_t memoriaDiDecimaliInsieme(std::size_t byte)
 {
-    return (byte / 2 + 1) * sizeof(float);
+    return inPagineGrandi((byte / 2 + 1) * sizeof(float));
 }

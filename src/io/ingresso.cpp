@@ -4,11 +4,13 @@
 #include "caratteri.h"
 #include "dialogo.h"
 
+#include "../sistema/pagine.h"
 #include "../sistema/sistema.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #ifdef _WIN32
 #include <io.h>
@@ -21,7 +23,15 @@
 
 namespace {
 
-char buffer[capienzaIngresso];
+// In a huge page: the first read of a large input fills all of it, and
+// small pages fault every 4 KiB. Never given back: it is read until the
+// program ends.
+char* const buffer = [] {
+    char* inizio = grande<char>(capienzaIngresso).release();
+    if (!inizio)
+        throw std::bad_alloc();
+    return inizio;
+}();
 
 // The buffer's indices, moved here alone.
 struct Ingresso {

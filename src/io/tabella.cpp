@@ -3,10 +3,11 @@
 #include "formato.h"
 
 #include "../lavoro/lavoro.h"
+#include "../sistema/pagine.h"
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
+#include <new>
 #include <vector>
 
 // A large result is formatted on every core, a few parts at a time into
@@ -67,27 +68,28 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     const std::size_t celle = righe * colonne;
     const std::size_t partiPerGiro = 2 * std::max(fili, 1u);
     // Not set beforehand: every byte written out is formatted first.
-    std::vector<std::unique_ptr<char[]>> testi(partiPerGiro);
-    for (auto& testo : testi)
-        testo.reset(new char[cellePerParte * tabella.cellaMassima()]);
+    const std::size_t perTesto = cellePerParte * tabella.cellaMassima();
+    const Grande<char> testi = grande<char>(partiPerGiro * perTesto);
+    if (!testi)
+        throw std::bad_alloc();
     std::vector<std::size_t> lunghezze(partiPerGiro);
     for (std::size_t giro = 0; giro < celle; giro += partiPerGiro * cellePerParte) {
         const std::size_t parti = std::min(partiPerGiro, (celle - giro + cellePerParte - 1) / cellePerParte);
         inParallelo(fili, parti, [&](std::size_t k) {
             const std::size_t da = giro + k * cellePerParte;
             const std::size_t a = std::min(celle, da + cellePerParte);
-            char* inizio = testi[k].get();
+            char* inizio = testi.get() + k * perTesto;
             lunghezze[k] = static_cast<std::size_t>(tabella.formatta(da, a, inizio) - inizio);
         });
         for (std::size_t k = 0; k < parti; ++k)
-            scrivi(std::string_view(testi[k].get(), lunghezze[k]));
+            scrivi(std::string_view(testi.get() + k * perTesto, lunghezze[k]));
     }
 }
 
 std::size_t memoriaDelleTabelle()
 {
     const unsigned nuclei = nucleiDisponibili();
-    return nuclei > 1 ? 2 * nuclei * celleInUnaParte * (8 + formatoMassimo + 1) : 0;
+    return nuclei > 1 ? inPagineGrandi(2 * nuclei * celleInUnaParte * (8 + formatoMassimo + 1)) : 0;
 }
 
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,

@@ -3,14 +3,11 @@
 #include "disponibile.h"
 
 #include "../io/dialogo.h"
+#include "../sistema/pagine.h"
 
 #include <cstdint>
 #include <new>
 #include <string>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 // The fuzzing build lowers the limit, and applies it to each side too, so
 // that a huge but valid size (a million empty rows) is not taken for a hang.
@@ -27,8 +24,6 @@ void LiberaMatrice::operator()(float* elementi) const noexcept
 }
 
 namespace {
-
-constexpr std::size_t paginaGrande = std::size_t{1} << 21;
 
 // The largest block whose bytes a pointer difference can count.
 constexpr std::uint64_t bloccoMassimo = PTRDIFF_MAX;
@@ -54,18 +49,6 @@ bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
                                            {"colonne", std::to_string(richiesta.colonne)},
                                            {"perche", perche}}));
     return false;
-}
-
-// A large matrix asks the kernel for huge pages where it gives them on
-// request: its first touch then faults once every 2 MiB, not every 4 KiB,
-// and on a virtual machine each fault costs microseconds. Its storage is
-// whole huge pages, its last one too: left in small pages, the last 1.9 MB
-// of a matrix of 4,000,000 bytes took 465 faults.
-void pagineGrandi([[maybe_unused]] float* elementi, [[maybe_unused]] std::size_t byte)
-{
-#ifdef __linux__
-    ::madvise(elementi, byte, MADV_HUGEPAGE);
-#endif
 }
 
 } // namespace
@@ -98,8 +81,11 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
             static_cast<float*>(::operator new[](byte, std::align_val_t{confine}, std::nothrow)), LiberaMatrice{confine});
         if (!richiesta.matrice)
             return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
+        // A large matrix is whole huge pages, its last one too: left in
+        // small pages, the last 1.9 MB of a matrix of 4,000,000 bytes took
+        // 465 faults.
         if (confine == paginaGrande)
-            pagineGrandi(richiesta.matrice.get(), byte);
+            chiediPagineGrandi(richiesta.matrice.get(), byte);
     }
     return true;
 }
