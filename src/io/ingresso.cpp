@@ -4,6 +4,7 @@
 #include "caratteri.h"
 #include "dialogo.h"
 
+#include "../lavoro/lavoro.h"
 #include "../sistema/pagine.h"
 #include "../sistema/sistema.h"
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -192,6 +194,56 @@ bool aBlocchi()
 #endif
 }
 
+#ifndef _WIN32
+namespace {
+
+// Below this much room a file is read the plain way.
+constexpr std::size_t lettiInParti = capienzaIngresso / 4;
+
+// The next `posto` bytes of a regular file on standard input, into the
+// buffer after what it holds, read on every core at once, each thread its
+// own piece (one thread alone would copy them while the others wait). The
+// file's offset is moved past the bytes read, as one read would move it.
+// Returns how many: none where the file has less than that left, or is not
+// a file (the plain read takes the rest, and says any error).
+std::size_t leggiInParti(std::size_t posto)
+{
+    const unsigned fili = nucleiDisponibili();
+    struct stat file {};
+    if (fili < 2 || posto < lettiInParti || sorgente != leggiStandard || ::fstat(0, &file) != 0 ||
+        !S_ISREG(file.st_mode))
+        return 0;
+    const off_t da = ::lseek(0, 0, SEEK_CUR);
+    if (da < 0 || file.st_size - da < static_cast<off_t>(posto))
+        return 0;
+    char* const dove = buffer + ingresso.occupati;
+    const std::size_t perParte = posto / fili;
+    auto quanti = [&](std::size_t k) { return k + 1 == fili ? posto - k * perParte : perParte; };
+    std::vector<std::size_t> letti(fili, 0);
+    inParallelo(fili, fili, [&](std::size_t k) {
+        const std::size_t inizio = k * perParte;
+        while (letti[k] < quanti(k)) {
+            const auto fatti = senzaInterruzioni([&] {
+                return ::pread(0, dove + inizio + letti[k], quanti(k) - letti[k],
+                               da + static_cast<off_t>(inizio + letti[k]));
+            });
+            if (fatti <= 0)
+                return;
+            letti[k] += static_cast<std::size_t>(fatti);
+        }
+    });
+    // (The file may have been cut short meanwhile: what follows a piece
+    // read short is read again.)
+    std::size_t tutti = 0;
+    for (std::size_t k = 0; k < fili && (k == 0 || letti[k - 1] == quanti(k - 1)); ++k)
+        tutti += letti[k];
+    ::lseek(0, da + static_cast<off_t>(tutti), SEEK_SET);
+    return tutti;
+}
+
+} // namespace
+#endif
+
 void prendiArrivato()
 {
 #ifndef _WIN32
@@ -202,6 +254,7 @@ void prendiArrivato()
     // however few values each call takes (a token refused after every few).
     if (ingresso.inizio >= capienzaIngresso / 2)
         compatta();
+    ingresso.occupati += leggiInParti(capienzaIngresso - ingresso.occupati);
     pollfd pronto{0, POLLIN, 0};
     while (!ingresso.esaurito && ingresso.occupati < capienzaIngresso && ::poll(&pronto, 1, 0) > 0) {
         const auto letti = senzaInterruzioni(
