@@ -10,9 +10,9 @@
 #include <new>
 #include <vector>
 
-// A large result is formatted on every core, a few parts at a time into
-// buffers of their own, which are then written out in order: the bytes are
-// those of writing each cell in turn.
+// A large result is formatted on every core, a few parts at a time, each
+// into room of its own, and then written out in order: the bytes are those
+// of writing each cell in turn.
 
 namespace {
 
