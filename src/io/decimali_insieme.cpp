@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <new>
 #include <vector>
 
 namespace {
@@ -99,8 +98,6 @@ std::size_t inParti(const char* inizio, const char* fine, const char* leggibile,
     if (capienza < primo(parti) + 1) {
         capienza = std::max(primo(parti) + 1, (massimo + 1) / 2 + 1);
         appoggio = grande<float>(capienza); // not set: only the pages written are taken
-        if (!appoggio)
-            throw std::bad_alloc();
     }
     // Each part writes its outcome once: the outcomes of neighbouring parts
     // share a cache line.

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #ifdef _WIN32
@@ -28,12 +27,7 @@ namespace {
 // In a huge page: the first read of a large input fills all of it, and
 // small pages fault every 4 KiB. Never given back: it is read until the
 // program ends.
-char* const buffer = [] {
-    char* inizio = grande<char>(capienzaIngresso).release();
-    if (!inizio)
-        throw std::bad_alloc();
-    return inizio;
-}();
+char* const buffer = grande<char>(capienzaIngresso).release();
 
 // The buffer's indices, moved here alone.
 struct Ingresso {

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 #include <vector>
 
 // A large result is formatted on every core, a few parts at a time, each
@@ -70,8 +69,6 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     // Not set beforehand: every byte written out is formatted first.
     const std::size_t perTesto = cellePerParte * tabella.cellaMassima();
     const Grande<char> testi = grande<char>(partiPerGiro * perTesto);
-    if (!testi)
-        throw std::bad_alloc();
     std::vector<std::size_t> lunghezze(partiPerGiro);
     for (std::size_t giro = 0; giro < celle; giro += partiPerGiro * cellePerParte) {
         const std::size_t parti = std::min(partiPerGiro, (celle - giro + cellePerParte - 1) / cellePerParte);

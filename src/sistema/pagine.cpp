@@ -16,9 +16,8 @@ void chiediPagineGrandi([[maybe_unused]] void* inizio, [[maybe_unused]] std::siz
 void* prendiGrande(std::size_t byte)
 {
     const std::size_t tutti = inPagineGrandi(byte);
-    void* inizio = ::operator new[](tutti, std::align_val_t{paginaGrande}, std::nothrow);
-    if (inizio)
-        chiediPagineGrandi(inizio, tutti);
+    void* inizio = ::operator new[](tutti, std::align_val_t{paginaGrande});
+    chiediPagineGrandi(inizio, tutti);
     return inizio;
 }
 

@@ -23,9 +23,9 @@ struct LasciaGrande {
 template <typename T>
 using Grande = std::unique_ptr<T[], LasciaGrande>;
 
-// At least `byte` bytes, not set: whole huge pages, asked for as such. Null
-// where there is no memory. (Sizes of a few megabytes: nothing here checks
-// for overflow.)
+// At least `byte` bytes, not set: whole huge pages, asked for as such.
+// Throws std::bad_alloc, as new does, where there is no memory. (Sizes of a
+// few megabytes: nothing here checks for overflow.)
 void* prendiGrande(std::size_t byte);
 // The same, for `quanti` values of T.
 template <typename T>
