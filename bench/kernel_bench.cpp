@@ -58,7 +58,7 @@ void prodotto(benchmark::State& stato)
 void suFili(benchmark::State& stato)
 {
     const auto n = static_cast<std::size_t>(stato.range(0));
-    const unsigned fili = stato.range(1) ? static_cast<unsigned>(stato.range(1)) : nucleiDisponibili();
+    const unsigned fili = stato.range(1) ? static_cast<unsigned>(stato.range(1)) : filiDaUsare();
     const Piastrelle* tiles = piastrelleMigliori();
     if (stato.range(2)) {
         tiles = nullptr;

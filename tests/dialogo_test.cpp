@@ -1,10 +1,12 @@
 // Whole sessions through pipes: every byte of standard output, standard
 // error and the exit status.
 #include "processo.h"
+#include "../src/lavoro/lavoro.h"
 #include "schermate.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <unistd.h>
@@ -371,7 +373,7 @@ TEST(Dialogo, DaUnFileComeDaUnTubo)
 }
 
 // A long matrix already waiting in a pipe is parsed on as many threads as
-// MATRICI_FILI says, whatever the machine: a product of 250 x 250 by 250 x 1,
+// MATRICI_FILI says, where the machine allows that many: a product of 250 x 250 by 250 x 1,
 // too small a product and too small a result to share among threads, starts
 // its threads only for reading. They stay until the program ends.
 TEST(Dialogo, UnaMatriceLungaSuTantiFiliQuantiDetti)
@@ -391,14 +393,15 @@ TEST(Dialogo, UnaMatriceLungaSuTantiFiliQuantiDetti)
         canali.giaScritto = ingresso;
         Interlocutore programma({"MATRICI_FILI=" + std::to_string(fili)}, canali);
         ASSERT_TRUE(programma.attendi("\t0\n" + MENU)) << fili << " threads";
+        const auto attesi = static_cast<int>(std::min(static_cast<unsigned>(fili), filiConsentiti()));
         // (ThreadSanitizer adds a thread of its own to a program that starts
         // one, and qemu-user one to every program.)
 #ifdef __SANITIZE_THREAD__
-        EXPECT_EQ(programma.fili(), fili > 1 ? fili + 1 : 1);
+        EXPECT_EQ(programma.fili(), attesi > 1 ? attesi + 1 : 1);
 #elif defined(MATRICI_SOTTO_EMULATORE)
-        EXPECT_EQ(programma.fili(), fili + 1);
+        EXPECT_EQ(programma.fili(), attesi + 1);
 #else
-        EXPECT_EQ(programma.fili(), fili);
+        EXPECT_EQ(programma.fili(), attesi);
 #endif
         programma.rispondi("e\n");
         EXPECT_EQ(programma.fine().stato, 0);

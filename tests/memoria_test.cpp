@@ -1,6 +1,7 @@
 // The memory the process can still have, read from fixture files laid out
 // as /proc and /sys/fs/cgroup lay them out.
 #include "../src/matrix/disponibile.h"
+#include "radice.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr std::uint64_t nessuno = UINT64_MAX;
 
@@ -72,21 +72,6 @@ const Macchina macchine[] = {
      {{"proc/self/cgroup", "0::/a\n"}, {"sys/fs/cgroup/a/memory.max", "1000\n"}, {"proc/meminfo", "MemTotal: 5 kB\n"}},
      nessuno, nessuno},
     {"niente_da_leggere", {}, nessuno, nessuno},
-};
-
-// The files of `file` under a fresh folder, removed with it.
-struct Radice {
-    fs::path cartella = fs::temp_directory_path() / ("matrici-memoria-" + std::to_string(getpid()));
-    explicit Radice(const std::map<std::string, std::string>& file)
-    {
-        fs::remove_all(cartella);
-        fs::create_directories(cartella);
-        for (const auto& [percorso, testo] : file) {
-            fs::create_directories((cartella / percorso).parent_path());
-            std::ofstream(cartella / percorso) << testo;
-        }
-    }
-    ~Radice() { fs::remove_all(cartella); }
 };
 
 // `figura` in a child process whose soft RLIMIT_AS and RLIMIT_DATA are

@@ -202,7 +202,7 @@ constexpr std::size_t lettiInParti = capienzaIngresso / 4;
 // a file (the plain read takes the rest, and says any error).
 std::size_t leggiInParti(std::size_t posto)
 {
-    const unsigned fili = nucleiDisponibili();
+    const unsigned fili = filiDaUsare();
     struct stat file {};
     if (fili < 2 || posto < lettiInParti || sorgente != leggiStandard || ::fstat(0, &file) != 0 ||
         !S_ISREG(file.st_mode))

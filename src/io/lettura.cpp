@@ -122,7 +122,7 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     if (diFila)
         divisione.daSolo = 0;
     const std::size_t presi = decimaliInsieme(testo.data(), testo.data() + taglio, testo.data() + testo.size(), dove,
-                                              quanti, nucleiDisponibili(), ripresa, divisione);
+                                              quanti, filiDaUsare(), ripresa, divisione);
     prendiFino(ripresa);
     const auto letti = static_cast<std::size_t>(ripresa - testo.data());
     diFila = presi < quanti && soloSpazi(testo.substr(letti, taglio - letti));
@@ -134,7 +134,7 @@ std::size_t memoriaDellaLettura()
 #ifdef _WIN32
     return 0;
 #else
-    return nucleiDisponibili() > 1 ? memoriaDiDecimaliInsieme(capienzaIngresso) : 0;
+    return filiDaUsare() > 1 ? memoriaDiDecimaliInsieme(capienzaIngresso) : 0;
 #endif
 }
 

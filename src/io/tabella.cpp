@@ -85,14 +85,14 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
 
 std::size_t memoriaDelleTabelle()
 {
-    const unsigned nuclei = nucleiDisponibili();
+    const unsigned nuclei = filiDaUsare();
     return nuclei > 1 ? inPagineGrandi(2 * nuclei * celleInUnaParte * (8 + formatoMassimo + 1)) : 0;
 }
 
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
                    std::size_t passoRiga, std::size_t passoColonna)
 {
-    const unsigned nuclei = nucleiDisponibili();
+    const unsigned nuclei = filiDaUsare();
     if (righe * colonne >= 4 * celleInUnaParte && nuclei > 1) {
         scriviTabellaSu(nuclei, prefisso, valori, righe, colonne, passoRiga, passoColonna);
         return;

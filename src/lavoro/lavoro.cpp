@@ -1,4 +1,5 @@
 #include "lavoro.h"
+#include "quota.h"
 
 #include "../sistema/sistema.h"
 
@@ -23,8 +24,6 @@ namespace {
 
 unsigned contaNuclei()
 {
-    if (const unsigned scelti = numeroDallAmbiente("MATRICI_FILI", 1, 64, 0))
-        return scelti;
 #ifdef _WIN32
     DWORD_PTR processo = 0, sistema = 0;
     if (GetProcessAffinityMask(GetCurrentProcess(), &processo, &sistema) && processo)
@@ -116,10 +115,25 @@ void assumi(Squadra& s, unsigned quanti)
 
 } // namespace
 
-unsigned nucleiDisponibili()
+unsigned filiConsentiti()
 {
-    static const unsigned nuclei = contaNuclei();
+    const unsigned nuclei = contaNuclei();
+#ifdef _WIN32
     return nuclei;
+#else
+    const unsigned quota = processoriDellaQuota("");
+    return quota ? std::min(nuclei, quota) : nuclei;
+#endif
+}
+
+unsigned filiDaUsare()
+{
+    static const unsigned fili = [] {
+        const unsigned consentiti = filiConsentiti();
+        const unsigned scelti = numeroDallAmbiente("MATRICI_FILI", 1, 64, 0);
+        return scelti ? std::min(scelti, consentiti) : consentiti;
+    }();
+    return fili;
 }
 
 void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro)

@@ -3,10 +3,13 @@
 
 #include <cstddef>
 
-// The threads that parallel work runs on: the cores the process may run
-// on, or the number in the environment variable MATRICI_FILI (1 to 64)
-// where it is set. Decided once, at the first call.
-unsigned nucleiDisponibili();
+// The threads the process can have running at once: the cores it may run
+// on, and no more than its cgroups' CPU quota allows.
+unsigned filiConsentiti();
+// The threads that parallel work runs on: filiConsentiti, or fewer where the
+// environment variable MATRICI_FILI (1 to 64) says so. Decided once, at the
+// first call.
+unsigned filiDaUsare();
 
 // Calls lavoro(k) once for every k in [0, parti), on up to `fili` threads,
 // this one included, and returns when all are done. The threads take the

@@ -3,6 +3,8 @@
 // writes to it), so the figures are read before the matrices are made.
 #include "disponibile.h"
 
+#include "../sistema/gruppi.h"
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -17,42 +19,15 @@ namespace {
 
 constexpr std::uint64_t nessunLimite = UINT64_MAX;
 
-// The first number in the file, if there is one ("max" is none).
-std::optional<std::uint64_t> numeroNelFile(const std::string& nome)
-{
-    std::ifstream file(nome);
-    std::uint64_t valore = 0;
-    if (file >> valore)
-        return valore;
-    return std::nullopt;
-}
-
 // limit less usage, from one cgroup folder; nothing where either is missing.
-std::optional<std::uint64_t> restoDelGruppo(const std::string& cartella, const char* limite, const char* uso)
+std::optional<std::uint64_t> restoDelGruppo(const CartellaDelGruppo& gruppo)
 {
-    const auto tetto = numeroNelFile(cartella + "/" + limite);
-    const auto usato = numeroNelFile(cartella + "/" + uso);
-    if (!tetto || !usato)
+    const auto tetto = numeriNelFile(gruppo.cartella + (gruppo.v2 ? "/memory.max" : "/memory.limit_in_bytes"), 1);
+    const auto usato = numeriNelFile(gruppo.cartella + (gruppo.v2 ? "/memory.current" : "/memory.usage_in_bytes"), 1);
+    if (!tetto || !usato || (*tetto)[0] < 0 || (*usato)[0] < 0)
         return std::nullopt;
-    return *tetto - std::min(*tetto, *usato);
-}
-
-// The least that the cgroup at `percorso` under `base`, and every cgroup above
-// it up to `base` itself, leave.
-std::uint64_t restoSalendo(const std::string& base, std::string percorso, const char* limite, const char* uso)
-{
-    std::uint64_t resto = nessunLimite;
-    for (;;) {
-        while (percorso.size() > 1 && percorso.back() == '/')
-            percorso.pop_back();
-        const std::string cartella = percorso.empty() || percorso == "/" ? base : base + percorso;
-        if (const auto questo = restoDelGruppo(cartella, limite, uso))
-            resto = std::min(resto, *questo);
-        if (cartella == base)
-            return resto;
-        const auto sopra = percorso.rfind('/');
-        percorso.erase(sopra == std::string::npos || sopra == 0 ? 0 : sopra);
-    }
+    const auto limite = static_cast<std::uint64_t>((*tetto)[0]);
+    return limite - std::min(limite, static_cast<std::uint64_t>((*usato)[0]));
 }
 
 // In a number of kB, as /proc writes its figures.
@@ -75,24 +50,10 @@ std::optional<std::uint64_t> voce(const std::string& file, const std::string& no
 
 std::uint64_t memoriaDelGruppo(const std::string& radice)
 {
-    std::ifstream gruppi(radice + "/proc/self/cgroup");
     std::uint64_t resto = nessunLimite;
-    std::string riga;
-    while (std::getline(gruppi, riga)) {
-        // id:controllers:path; cgroup v2 has id 0 and no controllers.
-        const auto primo = riga.find(':');
-        const auto secondo = riga.find(':', primo + 1);
-        if (primo == std::string::npos || secondo == std::string::npos)
-            continue;
-        const std::string controllori = riga.substr(primo + 1, secondo - primo - 1);
-        const std::string percorso = riga.substr(secondo + 1);
-        if (riga.compare(0, primo, "0") == 0 && controllori.empty()) {
-            resto = std::min(resto, restoSalendo(radice + "/sys/fs/cgroup", percorso, "memory.max", "memory.current"));
-        } else if (("," + controllori + ",").find(",memory,") != std::string::npos) {
-            resto = std::min(resto, restoSalendo(radice + "/sys/fs/cgroup/memory", percorso, "memory.limit_in_bytes",
-                                                 "memory.usage_in_bytes"));
-        }
-    }
+    for (const CartellaDelGruppo& gruppo : cartelleDeiGruppi(radice, "memory"))
+        if (const auto questo = restoDelGruppo(gruppo))
+            resto = std::min(resto, *questo);
     return resto;
 }
 

@@ -94,7 +94,7 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     // (Counted in 64 bits: with 32-bit sizes the count of a large product wraps.)
     constexpr std::uint64_t soglia = std::uint64_t{1} << 22;
     const std::uint64_t prodotti = std::uint64_t{righeC} * passi * colonneC;
-    const unsigned fili = prodotti < soglia ? 1 : nucleiDisponibili();
+    const unsigned fili = prodotti < soglia ? 1 : filiDaUsare();
     iniziaAvanzamento(Attivita::calcolo, messaggio::prodotto, messaggio::righe, righeC);
     moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);
     fineAvanzamento();
