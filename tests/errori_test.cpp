@@ -66,13 +66,13 @@ const Rifiuto rifiuti[] = {
     {"punteggiatura", "s 1 ?! 1 0.1 0.2 e", "s 1 1 0.1 0.2 e", scartato("?!", INTERO)},
     {"parola_intera_al_menu", "somma 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e", scartato("omma", INTERO)},
     {"virgola_attaccata", "y 1 1 2,5 3 e", "y 1 1 2 3 e",
-     conVirgola("2,5", "2", "2.5") + scartato(",5", NUMERO + VIRGOLA)},
+     conVirgola("2,5", "2", "2.5") + scartato(",5", NUMERO + VIRGOLA + prossimo(1, 1))},
     {"virgola_in_un_valore_negativo", "t 1 2 -10,25 3 e", "t 1 2 -10 3 e",
-     conVirgola("-10,25", "-10", "-10.25") + scartato(",25", NUMERO + VIRGOLA)},
+     conVirgola("-10,25", "-10", "-10.25") + scartato(",25", NUMERO + VIRGOLA + prossimo(1, 2))},
     // No decimal comma: after a point or an exponent, or with no digit after it.
     {"virgola_dopo_un_decimale", "t 1 2 1.5,5 3 e", "t 1 2 1.5 3 e",
-     preso("1.5,5", "1.5", ALTRO) + scartato(",5", NUMERO + VIRGOLA)},
-    {"virgola_senza_cifre_dopo", "t 1 2 7, 3 e", "t 1 2 7 3 e", preso("7,", "7", ALTRO) + scartato(",", NUMERO + VIRGOLA)},
+     preso("1.5,5", "1.5", ALTRO) + scartato(",5", NUMERO + VIRGOLA + prossimo(1, 2))},
+    {"virgola_senza_cifre_dopo", "t 1 2 7, 3 e", "t 1 2 7 3 e", preso("7,", "7", ALTRO) + scartato(",", NUMERO + VIRGOLA + prossimo(1, 2))},
     {"virgola_in_una_dimensione", "t 1,5 1 4 e", "t 1 1 4 e",
      preso("1,5", "1", INTERA) + scartato(",5", INTERO + VIRGOLA)},
     {"decimale_per_dimensione", "t 2.5 1 1 4 e", "t 2 1 1 4 e", preso("2.5", "2", INTERA) + scartato(".5", INTERO)},
@@ -83,43 +83,56 @@ const Rifiuto rifiuti[] = {
     {"esponente_per_dimensione", "t 1e3 1 4 e", "t 1 1 4 e", preso("1e3", "1", INTERA) + scartato("e3", INTERO)},
     {"due_punti_in_un_valore", "t 1 2 1.5.25 e", "t 1 2 1.5 .25 e", preso("1.5.25", "1.5", UN_PUNTO)},
     {"un_meno_in_mezzo", "t 1 2 2-3 e", "t 1 2 2 -3 e", preso("2-3", "2", ALTRO)},
-    {"segno_solo_e_poi_il_numero", "t 1 1 - 4 e", "t 1 1 4 e", scartato("-", NUMERO)},
+    {"segno_solo_e_poi_il_numero", "t 1 1 - 4 e", "t 1 1 4 e", scartato("-", NUMERO + prossimo(1, 1))},
     {"segno_staccato_in_una_dimensione", "t + 1 1 4 e", "t 1 1 4 e", scartato("+", INTERO)},
-    {"punto_solo", "t 1 1 . 4 e", "t 1 1 4 e", scartato(".", NUMERO)},
-    {"due_segni", "t 1 1 +-4 4 e", "t 1 1 4 e", scartato("+-4", NUMERO)},
+    {"punto_solo", "t 1 1 . 4 e", "t 1 1 4 e", scartato(".", NUMERO + prossimo(1, 1))},
+    {"due_segni", "t 1 1 +-4 4 e", "t 1 1 4 e", scartato("+-4", NUMERO + prossimo(1, 1))},
     {"niente_inf_ne_nan", "t 1 1 inf nan 4 e", "t 1 1 4 e",
-     scartato("inf", NUMERO) + scartato("nan", NUMERO)},
-    {"niente_esadecimali", "t 1 2 0x1p3 4 e", "t 1 2 0 4 e", preso("0x1p3", "0", ALTRO) + scartato("x1p3", NUMERO)},
-    {"esponente_senza_cifre", "t 1 1 1e 4 e", "t 1 1 4 e", scartato("1e", ESPONENTE)},
-    {"esponente_maiuscolo_senza_cifre", "t 1 1 2.5E 4 e", "t 1 1 4 e", scartato("2.5E", ESPONENTE)},
+     scartato("inf", NUMERO + prossimo(1, 1)) + scartato("nan", NUMERO + prossimo(1, 1))},
+    {"niente_esadecimali", "t 1 2 0x1p3 4 e", "t 1 2 0 4 e", preso("0x1p3", "0", ALTRO) + scartato("x1p3", NUMERO + prossimo(1, 2))},
+    {"esponente_senza_cifre", "t 1 1 1e 4 e", "t 1 1 4 e", scartato("1e", ESPONENTE + prossimo(1, 1))},
+    {"esponente_maiuscolo_senza_cifre", "t 1 1 2.5E 4 e", "t 1 1 4 e", scartato("2.5E", ESPONENTE + prossimo(1, 1))},
     {"esponente_con_segno_senza_cifre", "t 1 2 3e+ 4 -4e- 5 e", "t 1 2 4 5 e",
-     scartato("3e+", ESPONENTE) + scartato("-4e-", ESPONENTE)},
-    {"esponente_vuoto_prima_di_una_lettera", "t 1 1 1ex 4 e", "t 1 1 4 e", scartato("1ex", ESPONENTE)},
+     scartato("3e+", ESPONENTE + prossimo(1, 1)) + scartato("-4e-", ESPONENTE + prossimo(1, 2))},
+    {"esponente_vuoto_prima_di_una_lettera", "t 1 1 1ex 4 e", "t 1 1 4 e", scartato("1ex", ESPONENTE + prossimo(1, 1))},
     {"intero_troppo_grande", "s 2147483648 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e",
      scartato("2147483648", "il numero e' troppo grande (al massimo 2147483647)")},
     {"dimensione_negativa", "s -2 1 1 0.1 0.2 e", "s 1 1 0.1 0.2 e",
      scartato("-2", "il numero di righe o di colonne deve essere 0 o maggiore")},
+    // Inside a matrix the line names the element the next value fills, in
+    // each matrix of each operation.
+    {"nella_matrice_a_della_somma", "s 1 2 1 ? 2 3 4 e", "s 1 2 1 2 3 4 e", scartato("?", NUMERO + prossimo(1, 2, "A"))},
+    {"nella_matrice_b_della_somma", "s 2 3 1 2 3 4 5 6 1 2 3 4 x 6 7 e", "s 2 3 1 2 3 4 5 6 1 2 3 4 6 7 e",
+     scartato("x", NUMERO + prossimo(2, 2, "B"))},
+    {"nella_matrice_a_del_prodotto", "p 2 1 1 1 1 - 2 3 e", "p 2 1 1 1 1 2 3 e",
+     scartato("-", NUMERO + prossimo(2, 1, "A"))},
+    {"nella_matrice_b_del_prodotto", "p 1 2 2 1 1 2 3 y 4 e", "p 1 2 2 1 1 2 3 4 e",
+     scartato("y", NUMERO + prossimo(2, 1, "B"))},
+    {"nella_matrice_del_prodotto_per_uno_scalare", "y 2 1 3 5 q 6 e", "y 2 1 3 5 6 e",
+     scartato("q", NUMERO + prossimo(2, 1))},
+    {"nella_matrice_da_trasporre", "t 2 2 1 2 3 ? 4 e", "t 2 2 1 2 3 4 e", scartato("?", NUMERO + prossimo(2, 2))},
+    {"lo_scalare_non_e_in_una_matrice", "y 1 1 ? 3 5 e", "y 1 1 3 5 e", scartato("?", NUMERO)},
     {"decimale_fuori_intervallo", "t 1 1 1e39 -1e39 5 e", "t 1 1 5 e",
-     scartato("1e39", FUORI) + scartato("-1e39", FUORI)},
+     scartato("1e39", FUORI + prossimo(1, 1)) + scartato("-1e39", FUORI + prossimo(1, 1))},
     {"caratteri_di_controllo_citati", "t 1 1 \x1b[2J 5 e", "t 1 1 5 e",
-     scartato("\\x1b[2J", NUMERO)},
+     scartato("\\x1b[2J", NUMERO + prossimo(1, 1))},
     // Characters that look like others, as web pages and word processors
     // give them: quoted by their codes and named.
     {"spazio_che_non_separa", "t 1 2 1\xc2\xa0" "2 3 e", "t 1 2 1 3 e",
-     preso("1<U+00A0>2", "1", ALTRO + SPAZIO_SENZA_STACCO) + scartato("<U+00A0>2", NUMERO + SPAZIO_SENZA_STACCO)},
+     preso("1<U+00A0>2", "1", ALTRO + SPAZIO_SENZA_STACCO) + scartato("<U+00A0>2", NUMERO + SPAZIO_SENZA_STACCO + prossimo(1, 2))},
     {"segno_meno_tipografico", "t 1 1 \xe2\x88\x92" "4 5 e", "t 1 1 5 e",
-     scartato("<U+2212>4", NUMERO + somiglia("<U+2212>", "-"))},
+     scartato("<U+2212>4", NUMERO + somiglia("<U+2212>", "-") + prossimo(1, 1))},
     {"trattino_tra_due_numeri", "t 1 2 3\xe2\x80\x93" "5 6 e", "t 1 2 3 6 e",
      preso("3<U+2013>5", "3", ALTRO + somiglia("<U+2013>", "-")) +
-         scartato("<U+2013>5", NUMERO + somiglia("<U+2013>", "-"))},
+         scartato("<U+2013>5", NUMERO + somiglia("<U+2013>", "-") + prossimo(1, 2))},
     {"cifre_larghe_in_una_dimensione", "t \xef\xbc\x92\xef\xbc\x90 1 1 4 e", "t 1 1 4 e",
      scartato("<U+FF12><U+FF10>", INTERO + somiglia("<U+FF12>", "2"))},
     {"spazio_stretto_e_punto_largo", "t 1 1 \xe2\x80\xaf" "2\xef\xbc\x8e" "5 4 e", "t 1 1 4 e",
-     scartato("<U+202F>2<U+FF0E>5", NUMERO + "; <U+202F> e' uno spazio che non separa i valori: scrivi uno spazio normale")},
+     scartato("<U+202F>2<U+FF0E>5", NUMERO + "; <U+202F> e' uno spazio che non separa i valori: scrivi uno spazio normale" + prossimo(1, 1))},
     {"token_lungo_citato_in_parte", "t 1 1 " + std::string(100, 'x') + " 5 e", "t 1 1 5 e",
-     scartato(std::string(40, 'x') + "...", NUMERO)},
+     scartato(std::string(40, 'x') + "...", NUMERO + prossimo(1, 1))},
     {"numero_troppo_lungo", "t 1 1 " + std::string(70000, '1') + " 5 e", "t 1 1 5 e",
-     scartato(std::string(40, '1') + "...", "il valore e' troppo lungo")},
+     scartato(std::string(40, '1') + "...", "il valore e' troppo lungo" + prossimo(1, 1))},
 };
 
 class Rifiuti : public testing::TestWithParam<Rifiuto> {};
@@ -189,7 +202,7 @@ const Caso casi[] = {
      MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA +
          "\n\n\tCaricamento dei valori nella matrice 1 X 1 : \n"
          "\n\n per ogni riga inserire 1 valori separati da spazio.\n\n\t ",
-     scartato("abc", NUMERO) + FINITO_A_CAPO, 1},
+     scartato("abc", NUMERO + prossimo(1, 1)) + FINITO_A_CAPO, 1},
     {"somma_troppo_grande", "s 50000 50000 e",
      MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 50000 X 50000\n\n\n\n" + PAUSA +
          PAUSA + MENU + FINE,
@@ -273,7 +286,7 @@ TEST(Memoria, OltreLoSpazioDegliIndirizzi)
         EXPECT_EQ(quattro.stato, 0);
     } else {
         EXPECT_EQ(quattro.uscita, quattroChiesti + caricamento(32768, 32768) + "\t ");
-        EXPECT_EQ(quattro.errori, scartato("e", NUMERO) + FINITO_A_CAPO);
+        EXPECT_EQ(quattro.errori, scartato("e", NUMERO + prossimo(1, 1)) + FINITO_A_CAPO);
         EXPECT_EQ(quattro.stato, 1);
     }
     const Esito otto = esegui("t 2147483647 1 e", {}, limite);

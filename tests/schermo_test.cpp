@@ -104,12 +104,14 @@ const Vista viste[] = {
       rigaScartato("def", INTERO), " Inserisci il numero di righe : ="}},
     {"un_valore_della_matrice", XTERM,
      {{"premi invio...", "t 1 2\n"}, {"Premi un tasto", "k"}, {"spazio.", "1 x\n"}},
-     {"         1 x", rigaScartato("x", NUMERO), ""}},
+     {"         1 x", "matrici: valore scartato \"x\": serve un numero, per esempio 3, -2.5 o 1e-3; il pr",
+      "ossimo valore va nella riga 1, colonna 2 della matrice.", ""}},
     // The question asked again is the one on the value's line alone, not
     // the lines written since the last value's carriage return.
     {"un_valore_della_seconda_matrice", XTERM,
      {{"premi invio...", "s 1 1\n"}, {"Premi un tasto", "k"}, {"spazio.", "1\n"}, {"matrice B", "x\n"}},
-     {"         x", rigaScartato("x", NUMERO), ""}},
+     {"         x", "matrici: valore scartato \"x\": serve un numero, per esempio 3, -2.5 o 1e-3; il pr",
+      "ossimo valore va nella riga 1, colonna 1 della matrice B.", ""}},
     // Ctrl-D ends the input: the message at the start of its own line.
     {"ctrl_d_in_un_operazione", XTERM,
      {{"premi invio...", "s\n"}, {RIGHE, "\x04"}},

@@ -74,7 +74,13 @@ bool leggiScelta(char& scelta);
 // and the read starts again. When standard input ends, or cannot be read, the
 // program ends with status 1.
 void leggiDimensione(int& dimensione);
-void leggiDecimale(float& numero);
+// Where a value read goes, for what is said of a token refused there: its
+// row and column counted from 1, in the matrix named (nullptr: the only one).
+struct Elemento {
+    const char* matrice;
+    int riga, colonna;
+};
+void leggiDecimale(float& numero, const Elemento* elemento = nullptr);
 // Up to `quanti` real numbers at once, into `dove` in order, where standard
 // input is a pipe or a file and the text already there allows: on every
 // core, exactly as leggiDecimale would read them one by one. How many; 0

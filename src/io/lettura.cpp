@@ -55,7 +55,8 @@ Esito trova(Scansione scansione, Prefisso& trovato)
 // `converti` turns into the value, or refuses with the reason it gives.
 // Returns the text taken (in the buffer, until more is read).
 template <typename Valore, typename Scansione, typename Converti>
-std::string_view leggiValore(Valore& valore, Scansione scansione, const char* atteso, Converti converti)
+std::string_view leggiValore(Valore& valore, Scansione scansione, const char* atteso, Converti converti,
+                             const Elemento* elemento = nullptr)
 {
     for (;;) {
         if (!saltaSpazi())
@@ -71,7 +72,7 @@ std::string_view leggiValore(Valore& valore, Scansione scansione, const char* at
             prendi(trovato.lunghezza);
             return preso;
         }
-        rifiuta(perche);
+        rifiuta(perche, elemento);
         ripetiInvito();
     }
 }
@@ -164,7 +165,7 @@ void leggiDimensione(int& dimensione)
     avvisaPreso(preso, true);
 }
 
-void leggiDecimale(float& numero)
+void leggiDecimale(float& numero, const Elemento* elemento)
 {
     const std::string_view testo = davanti();
     if (const char* fine = decimaleComune(testo.data(), testo.data() + testo.size(), numero)) [[likely]] {
@@ -174,6 +175,7 @@ void leggiDecimale(float& numero)
     const std::string_view preso = leggiValore(
         numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
         messaggio::serveNumero,
-        [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); });
+        [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); },
+        elemento);
     avvisaPreso(preso, false);
 }

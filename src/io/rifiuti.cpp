@@ -99,12 +99,21 @@ std::string citazione(std::string_view token, std::string& perche)
 
 } // namespace
 
-void rifiuta(const char* motivo)
+void rifiuta(const char* motivo, const Elemento* elemento)
 {
     std::string perche = motivo;
     if (davanti().front() == ',')
         perche = componi(messaggio::conVirgola, {{"perche", perche}});
     const std::string token = citazione(prendiToken(bastano), perche);
+    if (elemento) {
+        const std::string riga = std::to_string(elemento->riga), colonna = std::to_string(elemento->colonna);
+        perche = elemento->matrice ? componi(messaggio::prossimoInMatrice, {{"perche", perche},
+                                                                           {"riga", riga},
+                                                                           {"colonna", colonna},
+                                                                           {"matrice", elemento->matrice}})
+                                   : componi(messaggio::prossimoNellaMatrice,
+                                             {{"perche", perche}, {"riga", riga}, {"colonna", colonna}});
+    }
     segnala(componi(messaggio::scartato, {{"token", token}, {"perche", perche}}));
 }
 

@@ -2,11 +2,14 @@
 // stands.
 #pragma once
 
+#include "dialogo.h"
+
 #include <string_view>
 
 // Skips the token at the start of the input, up to the next white space, and
-// says on standard error why it was not taken.
-void rifiuta(const char* motivo);
+// says on standard error why it was not taken, and, inside a matrix, which
+// element the next value fills.
+void rifiuta(const char* motivo, const Elemento* elemento);
 
 // "2.5" as a dimension, "1.5.5" or "1,5" as a value: the number is the
 // longest prefix, and the rest is left for the next read, as the classic

@@ -36,7 +36,8 @@ void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome)
                 continue;
             }
             scrivi("\t ");
-            leggiDecimale(matrice[k]);
+            const Elemento elemento{nome, i + 1, j + 1};
+            leggiDecimale(matrice[k], &elemento);
             scrivi(" \r");
             if (++letti == ogni) {
                 avanza(ogni);

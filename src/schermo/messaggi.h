@@ -53,6 +53,12 @@ inline constexpr char spazioSomigliante[] =
     "{perche}; {carattere} e' uno spazio che non separa i valori: scrivi uno spazio normale";
 inline constexpr char somigliante[] =
     "{perche}; {carattere} somiglia a \"{come}\" ma e' un altro carattere: scrivi \"{come}\"";
+// The last clause of a value refused inside a matrix: the element that the
+// next value fills, counted from 1.
+inline constexpr char prossimoInMatrice[] =
+    "{perche}; il prossimo valore va nella riga {riga}, colonna {colonna} della matrice {matrice}";
+inline constexpr char prossimoNellaMatrice[] =
+    "{perche}; il prossimo valore va nella riga {riga}, colonna {colonna} della matrice";
 
 // Matrices that cannot be had.
 inline constexpr char nonSiCrea[] = "una matrice {righe} X {colonne} non si puo' creare: {perche}.";

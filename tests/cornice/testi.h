@@ -21,6 +21,13 @@ inline std::string rigaScartato(const std::string& token, const std::string& mot
 {
     return "matrici: valore scartato \"" + token + "\": " + motivo + ".";
 }
+// The clause that ends the reason of a value refused inside a matrix: the
+// element the next value fills, counted from 1 ("": the only matrix).
+inline std::string prossimo(int riga, int colonna, const std::string& matrice = "")
+{
+    return "; il prossimo valore va nella riga " + std::to_string(riga) + ", colonna " + std::to_string(colonna) +
+           " della matrice" + (matrice.empty() ? "" : " " + matrice);
+}
 
 // An xterm; and one with UTF-8 characters and no user's ~/.editrc.
 inline const std::vector<std::string> XTERM = {"TERM=xterm", "PATH=/usr/bin:/bin"};
