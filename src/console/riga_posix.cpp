@@ -50,6 +50,18 @@ int riflette = -1;            // the terminal wraps lines again for a new width:
 constexpr std::sig_atomic_t sulPosto = 1, aCapo = 2;
 volatile std::sig_atomic_t daRidisegnare = 0;
 std::string restoDelTasto; // the rest of a key's escape sequence, for the editor
+// A stop and a resize are held back from before the editor's prompt is
+// placed until the editor has drawn it and asks for its first key.
+sigset_t maschera;
+bool trattenuti = false;
+
+void lasciaISegnali()
+{
+    if (trattenuti) {
+        trattenuti = false;
+        ::sigprocmask(SIG_SETMASK, &maschera, nullptr);
+    }
+}
 
 // Columns `testo` takes from column `da` on: tabs stop every 8 columns, a
 // UTF-8 character takes one; in the program's text an escape sequence takes
@@ -192,6 +204,7 @@ bool tastoDaDare()
 
 int leggiCarattere(EditLine*, wchar_t* carattere)
 {
+    lasciaISegnali();
     if (!restoDelTasto.empty()) {
         const auto byte = static_cast<unsigned char>(restoDelTasto.front());
         restoDelTasto.erase(0, 1);
@@ -282,12 +295,18 @@ long leggiRiga(char* dove, std::size_t posto)
         // cursor's row.
         // A stop or a resize between deciding where the text starts and
         // going there would move the cursor from where the shell or the
-        // terminal left it: both wait until it is there.
-        sigset_t trattenuti, prima;
-        sigemptyset(&trattenuti);
-        sigaddset(&trattenuti, SIGTSTP);
-        sigaddset(&trattenuti, SIGWINCH);
-        ::sigprocmask(SIG_BLOCK, &trattenuti, &prima);
+        // terminal left it; one while the editor draws its prompt would
+        // have the line drawn again below the shell's lines, and the prompt
+        // drawn a second time over the line's last row. Both wait until the
+        // editor has drawn the line and waits for a key: a stop then finds
+        // the line whole, and the line is drawn once more below what the
+        // shell writes.
+        sigset_t daTrattenere;
+        sigemptyset(&daTrattenere);
+        sigaddset(&daTrattenere, SIGTSTP);
+        sigaddset(&daTrattenere, SIGWINCH);
+        ::sigprocmask(SIG_BLOCK, &daTrattenere, &maschera);
+        trattenuti = true;
         const bool sulloSchermo = rigaSulloSchermo() && daRidisegnare != aCapo;
         const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
         const std::size_t sopra = sulloSchermo && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
@@ -296,18 +315,13 @@ long leggiRiga(char* dove, std::size_t posto)
         daRidisegnare = 0;
         el_resize(editor);
         larghezza = static_cast<int>(finestra);
-        ::sigprocmask(SIG_SETMASK, &prima, nullptr);
-        // A stop taken just now has left the cursor at the start of a row
-        // of its own below the shell's lines, where the editor draws its
-        // prompt: once is enough.
-        if (daRidisegnare == aCapo)
-            daRidisegnare = 0;
         // The first time the editor finds the terminal as the program found
         // it, and takes its modes from that.
         impostaModo(avviata ? Modo::riga : Modo::editor);
         avviata = 1;
         int quanti = 0;
         const char* letta = el_gets(editor, &quanti);
+        lasciaISegnali(); // where the editor asked for no key
         impostaModo(Modo::riga);
         if (!letta || quanti <= 0) {
             if (quanti < 0)
