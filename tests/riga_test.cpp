@@ -85,12 +85,9 @@ const Modifica modifiche[] = {
 
 class Modifiche : public testing::TestWithParam<Modifica> {};
 
-TEST_P(Modifiche, CambianoLaDimensioneComeDetto)
+void provaModifica(const Modifica& m, const std::vector<std::string>& ambiente)
 {
-    const Modifica& m = GetParam();
-    if (m.utf8 && !localeUtf8())
-        GTEST_SKIP() << SENZA_UTF8;
-    Terminale t(AMBIENTE);
+    Terminale t(ambiente);
     rispondi(t, INVITO_MENU, "p\n");
     rispondi(t, RIGHE, m.righeA);
     if (!m.colonneA.empty())
@@ -105,6 +102,25 @@ TEST_P(Modifiche, CambianoLaDimensioneComeDetto)
     ASSERT_TRUE(t.attendiModoTasto(true));
     t.digita("k");
     chiudi(t);
+}
+
+// The same keys edit the same with a TERM that terminfo does not know, and
+// with none (a shell started by cron or by env -i).
+const std::vector<std::string> AMBIENTI[] = {
+    AMBIENTE,
+    {"TERM=terminale-sconosciuto", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+    {"PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+};
+
+TEST_P(Modifiche, CambianoLaDimensioneComeDetto)
+{
+    const Modifica& m = GetParam();
+    if (m.utf8 && !localeUtf8())
+        GTEST_SKIP() << SENZA_UTF8;
+    for (const std::vector<std::string>& ambiente : AMBIENTI) {
+        SCOPED_TRACE(ambiente[0].rfind("TERM=", 0) == 0 ? ambiente[0] : "no TERM");
+        provaModifica(m, ambiente);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasti, Modifiche, testing::ValuesIn(modifiche),

@@ -263,9 +263,9 @@ const Sospensione sospensioni[] = {
 INSTANTIATE_TEST_SUITE_P(Dove, CtrlZ, testing::ValuesIn(sospensioni),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// NO_COLOR, or a terminal whose description has no colours: the screen is
-// cleared, and no colour is ever set or reset. TERM=dumb, or no TERM: no
-// escape sequence at all.
+// NO_COLOR, or a terminal whose description has no colours or that has no
+// description (no TERM): the screen is cleared, and no colour is ever set
+// or reset. TERM=dumb: no escape sequence at all.
 TEST(Terminale, SenzaColoriOSenzaSequenze)
 {
     struct Caso {
@@ -273,7 +273,7 @@ TEST(Terminale, SenzaColoriOSenzaSequenze)
         bool pulisce;
     };
     for (const Caso& caso : {Caso{{"TERM=xterm", "NO_COLOR=1"}, true}, Caso{{"TERM=vt100"}, true},
-                             Caso{{"TERM=vt220"}, true}, Caso{{"TERM=dumb"}, false}, Caso{{}, false}}) {
+                             Caso{{"TERM=vt220"}, true}, Caso{{"TERM=dumb"}, false}, Caso{{}, true}}) {
         Terminale t(caso.ambiente);
         ASSERT_TRUE(WIFEXITED(t.chiudiConE()));
         const std::string nome = caso.ambiente.empty() ? "no TERM" : caso.ambiente[0];

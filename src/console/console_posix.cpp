@@ -2,7 +2,7 @@
 //
 // The escape sequences it writes are listed, with what they do, in
 // sequenze.h; none is written unless standard output is a terminal and TERM
-// names one (set, and not "dumb").
+// is not "dumb".
 //
 // Key waits need standard input to be a terminal; through a pipe there is
 // no keyboard, and they do not wait. With standard output a terminal too,
@@ -133,7 +133,10 @@ Capacita decidi(termios& modo)
     const char* term = std::getenv("TERM");
     const char* noColor = std::getenv("NO_COLOR");
     Capacita capacita{};
-    const bool terminale = term && *term && std::strcmp(term, "dumb") != 0;
+    // No TERM (cron, env -i, some ssh setups) is a terminal of no known
+    // description, as a TERM that terminfo does not know: only "dumb" says
+    // the terminal is none.
+    const bool terminale = !(term && std::strcmp(term, "dumb") == 0);
     capacita.sequenze = ::isatty(1) && terminale;
     capacita.colori = capacita.sequenze && !(noColor && *noColor) && coloriDelTerminale(term) >= 8;
     capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
