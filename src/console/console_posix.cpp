@@ -20,6 +20,7 @@
 
 #include "../io/dialogo.h"
 #include "../schermo/schermo.h"
+#include "../sistema/sistema.h"
 
 #include <cerrno>
 #include <csignal>
@@ -131,14 +132,13 @@ void seNonIgnorato(int segnale, void (*gestore)(int))
 Capacita decidi(termios& modo)
 {
     const char* term = std::getenv("TERM");
-    const char* noColor = std::getenv("NO_COLOR");
     Capacita capacita{};
     // No TERM (cron, env -i, some ssh setups) is a terminal of no known
     // description, as a TERM that terminfo does not know: only "dumb" says
     // the terminal is none.
     const bool terminale = !(term && std::strcmp(term, "dumb") == 0);
     capacita.sequenze = ::isatty(1) && terminale;
-    capacita.colori = capacita.sequenze && !(noColor && *noColor) && coloriDelTerminale(term) >= 8;
+    capacita.colori = capacita.sequenze && !dallAmbiente("NO_COLOR") && coloriDelTerminale(term) >= 8;
     capacita.tastiera = ::isatty(0) && ::tcgetattr(0, &modo) == 0;
     capacita.editor = capacita.tastiera && capacita.sequenze;
     capacita.stessoSchermo = ::isatty(1) && ::isatty(2);

@@ -76,12 +76,11 @@ BOOL WINAPI allaTerminazione(DWORD)
 // alone; `colori` gets the console's colours where there is one.
 Capacita decidi(WORD& colori)
 {
-    const char* noColor = std::getenv("NO_COLOR");
     Capacita capacita{};
     capacita.tastiera = console(STD_INPUT_HANDLE);
     capacita.schermo = console(STD_OUTPUT_HANDLE);
     CONSOLE_SCREEN_BUFFER_INFO info;
-    capacita.colori = capacita.schermo && !(noColor && *noColor) &&
+    capacita.colori = capacita.schermo && !dallAmbiente("NO_COLOR") &&
                       GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info);
     if (capacita.colori)
         colori = info.wAttributes;

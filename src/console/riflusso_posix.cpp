@@ -3,6 +3,8 @@
 // cursor's column cannot always tell it after a resize.
 #include "riflusso.h"
 
+#include "../sistema/sistema.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -10,8 +12,7 @@ namespace {
 
 bool presente(const char* nome)
 {
-    const char* valore = std::getenv(nome);
-    return valore && *valore;
+    return dallAmbiente(nome) != nullptr;
 }
 
 bool comincia(const char* testo, const char* prefisso)

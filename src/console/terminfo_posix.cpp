@@ -2,6 +2,8 @@
 // colours is read, from the file itself, where ncurses keeps it.
 #include "terminfo.h"
 
+#include "../sistema/sistema.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,12 +19,12 @@ constexpr int indiceColori = 13; // "colors", among the numeric capabilities
 std::vector<std::string> cartelle()
 {
     std::vector<std::string> dove;
-    if (const char* propria = std::getenv("TERMINFO"); propria && *propria)
+    if (const char* propria = dallAmbiente("TERMINFO"))
         dove.emplace_back(propria);
-    if (const char* casa = std::getenv("HOME"); casa && *casa)
+    if (const char* casa = dallAmbiente("HOME"))
         dove.push_back(std::string(casa) + "/.terminfo");
     const std::vector<std::string> diSistema = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
-    if (const char* elenco = std::getenv("TERMINFO_DIRS"); elenco && *elenco) {
+    if (const char* elenco = dallAmbiente("TERMINFO_DIRS")) {
         std::string voce;
         for (const char* c = elenco;; ++c) {
             if (*c == ':' || *c == '\0') {

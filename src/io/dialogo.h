@@ -1,8 +1,9 @@
 // Buffered standard input and output of the dialogue.
 //
-// Output collects in one large buffer and reaches the screen only when the
+// Output collects in one large buffer and reaches the screen when the
 // console layer is about to act, when the program is about to wait for input,
-// when the buffer is full, and at exit.
+// when the buffer is full, and at exit; a text of half the buffer or more (a
+// part of a large table) goes out as it is, right after what was collected.
 //
 // Input is read in large blocks; the rest of a block stays here for the next
 // read, so a key wait (which reads the terminal directly) never sees it.

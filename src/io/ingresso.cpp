@@ -1,5 +1,7 @@
-// Standard input, or the source handed down, read ahead in one buffer; at
-// the end, a file on standard input is given back its offset.
+// Standard input, or the source handed down, read ahead in one buffer: a
+// pipe raised to 1 MiB where the system lets it, and a large regular file
+// read on every core at once, each thread its own piece (pread). At the
+// end, a file on standard input is given back its offset.
 #include "ingresso.h"
 #include "caratteri.h"
 #include "dialogo.h"

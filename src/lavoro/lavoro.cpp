@@ -1,3 +1,5 @@
+// The threads of large work: how many, and the one team of them that serves
+// every job, started at the first and waiting between jobs.
 #include "lavoro.h"
 #include "quota.h"
 

@@ -16,8 +16,8 @@ extern int j;
 
 // rows x columns elements, row by row, from a 64-byte boundary: a cache
 // line never holds the end of one thread's block of rows and the start of
-// the next one's. A matrix of 2 MiB or more starts at a 2 MiB boundary, so
-// that all of it but its last part can lie in huge pages.
+// the next one's. A matrix of 2 MiB or more starts at a 2 MiB boundary and
+// takes whole huge pages, its last one too.
 constexpr std::size_t allineamento = 64;
 struct LiberaMatrice {
     std::size_t confine = allineamento; // the boundary it was given

@@ -90,7 +90,8 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     const auto righeC = static_cast<std::size_t>(n);
     const auto passi = static_cast<std::size_t>(m);
     const auto colonneC = static_cast<std::size_t>(p);
-    // Below this many multiply-adds a thread costs more to start than it saves.
+    // Below this many multiply-adds, waking the other threads and waiting
+    // for them costs more than they save.
     // (Counted in 64 bits: with 32-bit sizes the count of a large product wraps.)
     constexpr std::uint64_t soglia = std::uint64_t{1} << 22;
     const std::uint64_t prodotti = std::uint64_t{righeC} * passi * colonneC;

@@ -1,3 +1,6 @@
+// The writes to standard output and standard error, and what the screen's
+// current line holds after each: the prompt a line editor draws again, and
+// the question asked again after a message.
 #include "schermo.h"
 
 #include "avanzamento.h"

@@ -43,6 +43,10 @@ auto senzaInterruzioni(int canale, bool scrive, Chiamata chiamata)
     }
 }
 
+// The value of the environment variable `nome`, or nullptr where it is not
+// set or is empty: an empty one counts as not set, as NO_COLOR's rule has it.
+const char* dallAmbiente(const char* nome);
+
 // A whole number from `minimo` to `massimo` in the environment variable
 // `nome`; `altrimenti` where it is not set, or is anything else.
 unsigned numeroDallAmbiente(const char* nome, unsigned minimo, unsigned massimo, unsigned altrimenti);
