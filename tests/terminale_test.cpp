@@ -45,7 +45,7 @@ TEST(Terminale, ColoriPrimaDelPrimoSchermoENormaliAllaFine)
 {
     Terminale t(XTERM);
     ASSERT_TRUE(t.attendi(INVITO_MENU));
-    EXPECT_EQ(t.schermo().rfind(COLORI + PULISCI + "\r\n\t\tOperazioni con le Matrici.", 0), 0u);
+    EXPECT_EQ(t.schermo().rfind(CHIEDI_COLORI + COLORI + PULISCI + "\r\n\t\tOperazioni con le Matrici.", 0), 0u);
     t.digita("e\n");
     ASSERT_TRUE(t.attendi(INVITO_PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
@@ -262,6 +262,51 @@ const Sospensione sospensioni[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dove, CtrlZ, testing::ValuesIn(sospensioni),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A terminal with default colours of its own that a program can set takes
+// the program's as its defaults: no cell is written in a colour of its own,
+// which a terminal that wraps its lines again on a resize would carry along
+// as text. On every way out it has its own back.
+TEST(Terminale, ColoriPredefinitiDoveIlTerminaleLiPrende)
+{
+    for (const char* uscita : {"E", "Ctrl-C", "Ctrl-Z"}) {
+        SCOPED_TRACE(uscita);
+        Terminale t(XTERM);
+        t.conColoriPredefiniti();
+        ASSERT_TRUE(t.attendi(INVITO_MENU));
+        EXPECT_EQ(t.schermo().rfind(CHIEDI_COLORI + COLORI_PREDEFINITI + PULISCI + "\r\n\t\tOperazioni con le Matrici.",
+                                    0),
+                  0u);
+        EXPECT_EQ(t.video().coloreTesto(), "rgb:5c5c/5c5c/ffff");
+        EXPECT_EQ(t.video().coloreSfondo(), "rgb:e5e5/e5e5/e5e5");
+        ASSERT_TRUE(t.attendiModoRiga());
+        if (std::string(uscita) == "Ctrl-Z") {
+            t.digita("\x1a");
+            ASSERT_TRUE(t.attendiSospensione());
+            ASSERT_TRUE(t.attendi(COLORI_DI_PRIMA));
+            EXPECT_EQ(t.video().coloreTesto(), Emulatore::TESTO_DI_PRIMA);
+            t.continua();
+            ASSERT_TRUE(t.attendi(COLORI_PREDEFINITI));
+            EXPECT_EQ(t.video().coloreSfondo(), "rgb:e5e5/e5e5/e5e5");
+            ASSERT_TRUE(t.attendiModoRiga());
+        }
+        if (std::string(uscita) == "Ctrl-C") {
+            t.digita("\x03");
+            const int stato = t.attendiFine();
+            ASSERT_TRUE(WIFSIGNALED(stato));
+            EXPECT_EQ(WTERMSIG(stato), SIGINT);
+        } else {
+            const int stato = t.chiudiConE();
+            ASSERT_TRUE(WIFEXITED(stato));
+            EXPECT_EQ(WEXITSTATUS(stato), 0);
+        }
+        EXPECT_EQ(t.video().coloreTesto(), Emulatore::TESTO_DI_PRIMA);
+        EXPECT_EQ(t.video().coloreSfondo(), Emulatore::SFONDO_DI_PRIMA);
+        EXPECT_EQ(t.schermo().find("\033[9"), std::string::npos);
+        EXPECT_EQ(t.schermo().find(COLORI), std::string::npos);
+        EXPECT_EQ(t.schermo().find(NORMALE), std::string::npos);
+    }
+}
 
 // NO_COLOR, or a terminal whose description has no colours or that has no
 // description (no TERM): the screen is cleared, and no colour is ever set

@@ -35,6 +35,7 @@ namespace {
 struct Capacita {
     bool sequenze; // escape sequences reach a terminal that understands them
     bool colori;
+    bool coloriPredefiniti; // given as the terminal's default colours (sequenzaColoriPredefiniti)
     bool tastiera; // standard input is a terminal: key waits wait
     bool editor;   // and so is standard output: lines are edited
     bool stessoSchermo; // standard output and standard error are both terminals: taken for one screen
@@ -46,6 +47,9 @@ Capacita decise{};
 
 // Read by the signal handlers.
 volatile std::sig_atomic_t coloriImpostati = 0;
+// The terminal's answers about its default colours, which set them back.
+char coloriDiPrima[160];
+std::size_t lunghezzaColoriDiPrima = 0;
 volatile std::sig_atomic_t inPausa = 0; // its line is shown again after a stop
 volatile std::sig_atomic_t segniSpenti = 0; // no more lines are read: pastes come unmarked
 
@@ -57,7 +61,8 @@ void ripristinaTerminale()
     if (decise.editor && rigaAvviata())
         scriviSubito(sequenzaIncollaNo);
     if (coloriImpostati)
-        scriviSubito(sequenzaNormale);
+        scriviSubito(decise.coloriPredefiniti ? std::string_view(coloriDiPrima, lunghezzaColoriDiPrima)
+                                              : std::string_view(sequenzaNormale));
 }
 
 void installa(int segnale, void (*gestore)(int))
@@ -94,7 +99,7 @@ void allaSospensione(int)
     ::sigprocmask(SIG_UNBLOCK, &sospensione, nullptr); // stops here until SIGCONT
     installa(SIGTSTP, allaSospensione);
     if (coloriImpostati)
-        scriviSubito(sequenzaColori);
+        scriviSubito(decise.coloriPredefiniti ? sequenzaColoriPredefiniti : sequenzaColori);
     if (decise.editor && rigaAvviata() && !segniSpenti)
         scriviSubito(sequenzaIncollaSi);
     riprendiModoSospeso();
@@ -144,6 +149,36 @@ Capacita decidi(termios& modo)
     capacita.stessoSchermo = ::isatty(1) && ::isatty(2);
     capacita.avanzamento = ::isatty(2) && terminale;
     return capacita;
+}
+
+// Whether the terminal takes default colours: it answers about both of
+// them, before it says where the cursor is. Its answers are kept, to give
+// them back. Keys typed meanwhile stay for the reads. Asked before the
+// program handles any signal: one that ends or stops it waits until the
+// terminal has its mode back.
+bool chiediColoriPredefiniti()
+{
+    sigset_t trattenuti, prima;
+    sigemptyset(&trattenuti);
+    for (int segnale : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP})
+        sigaddset(&trattenuti, segnale);
+    ::sigprocmask(SIG_BLOCK, &trattenuti, &prima);
+    impostaModo(Modo::tasto);
+    scriviSubito(sequenzaChiediColori);
+    int riga = 0, colonna = 0;
+    std::string risposte;
+    if (posizioneCursore(riga, colonna)) {
+        const std::string testo = rispostaColore(10), sfondo = rispostaColore(11);
+        if (!testo.empty() && !sfondo.empty())
+            risposte = testo + sfondo;
+    }
+    impostaModo(Modo::originale);
+    ::sigprocmask(SIG_SETMASK, &prima, nullptr);
+    if (risposte.empty() || risposte.size() > sizeof coloriDiPrima)
+        return false;
+    std::memcpy(coloriDiPrima, risposte.data(), risposte.size());
+    lunghezzaColoriDiPrima = risposte.size();
+    return true;
 }
 
 // `ultima`: the pause before the program ends, which reads no byte beyond
@@ -224,6 +259,8 @@ void preparaConsole()
         preparaModi(originale);
         preparaTastiera(decise.editor);
     }
+    // (Before the editor takes the terminal's mode as it finds it.)
+    decise.coloriPredefiniti = decise.colori && decise.editor && chiediColoriPredefiniti();
     if (decise.editor) {
         preparaRiga();
         leggiDa(leggiRiga);
@@ -248,7 +285,7 @@ void impostaColori()
 {
     if (decise.colori) {
         coloriImpostati = 1;
-        scrivi(sequenzaColori);
+        scrivi(decise.coloriPredefiniti ? sequenzaColoriPredefiniti : sequenzaColori);
     }
     svuotaUscita();
 }

@@ -10,6 +10,8 @@
 
 #define ESC "\033"
 #define CSI ESC "["
+#define OSC ESC "]"
+#define ST ESC "\\"
 
 inline constexpr unsigned char esc = 0x1B; // a byte read
 
@@ -19,6 +21,21 @@ inline constexpr char sequenzaPulisci[] = CSI "H" CSI "2J"; // cursor to the top
 inline constexpr char sequenzaColori[] = CSI "94;47m";      // light blue text on white, where the terminal
                                                              // has 8 colours or more and NO_COLOR is not set
 inline constexpr char sequenzaNormale[] = CSI "0m";         // the terminal's default colours, on every way out
+// The same colours as the terminal's own defaults, as the console's
+// "color" sets them: blank cells then hold no colour of their own, which a
+// terminal that wraps its lines again on a resize would carry along as
+// text. Asked first, where standard input is the terminal too: its default
+// text and background colours, then where the cursor is, which every
+// terminal answers, and after the others. A terminal that answers the
+// first two (OSC 10 / 11 ; rgb:...) takes them (xterm, VTE, Konsole, kitty,
+// Alacritty, rxvt-unicode, tmux), and on every way out gets its answers
+// back as they came, which set its colours as they were; one that does not
+// gets sequenzaColori.
+inline constexpr char sequenzaChiediColori[] = OSC "10;?" ST OSC "11;?" ST CSI "6n";
+inline constexpr char sequenzaColoriPredefiniti[] = OSC "10;rgb:5c5c/5c5c/ffff" ST // xterm's light blue
+                                                    OSC "11;rgb:e5e5/e5e5/e5e5" ST; // and its white
+inline constexpr char inizioColore[] = OSC;  // read: OSC 10 or 11 ; the colour
+inline constexpr char fineColore[] = ST;     // and ST, or BEL
 
 // Bracketed paste: on with the line editor's first line (riga_posix.cpp)
 // and again after a stop, off on every way out and at the closing pause
@@ -68,6 +85,8 @@ struct Sinonimo {
 };
 inline constexpr Sinonimo sinonimi[] = {{CSI "P", CSI "3~"}}; // Delete, as st sends it outside keypad mode
 
+#undef ST
+#undef OSC
 #undef CSI
 #undef ESC
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // The bytes of one key (an arrow, an accented letter) arrive together;
 // a byte that takes longer to come belongs to another key.
@@ -39,3 +40,8 @@ bool piuDiUnTasto();
 // The terminal's answer to where the cursor is (asked with ESC [ 6 n), taken
 // out of what is typed; false if none comes.
 bool posizioneCursore(int& riga, int& colonna);
+// Its answer about its default colour `quale` (10 the text's, 11 the
+// background's; asked with OSC quale ; ?), where it has already come, taken
+// out of what is typed: as it came, ended by ST, which sets the colour back.
+// Empty where there is none.
+std::string rispostaColore(int quale);

@@ -226,3 +226,34 @@ bool posizioneCursore(int& riga, int& colonna)
             return false;
     }
 }
+
+std::string rispostaColore(int quale)
+{
+    const std::string inizio = inizioColore + std::to_string(quale) + ";";
+    const std::string_view fine = fineColore;
+    for (std::size_t k = primo; k + inizio.size() <= ultimo; ++k) {
+        if (std::memcmp(letti + k, inizio.data(), inizio.size()) != 0)
+            continue;
+        // A colour's text is short, and of letters, digits, ':', '/' and '#' alone.
+        std::size_t q = k + inizio.size();
+        const auto diColore = [](unsigned char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ':' ||
+                   c == '/' || c == '#';
+        };
+        while (q < ultimo && q - k < 64 && diColore(letti[q]))
+            ++q;
+        std::size_t dopo = 0;
+        if (q < ultimo && letti[q] == '\a')
+            dopo = q + 1;
+        else if (q + fine.size() <= ultimo && std::memcmp(letti + q, fine.data(), fine.size()) == 0)
+            dopo = q + fine.size();
+        if (dopo == 0 || q == k + inizio.size())
+            continue;
+        std::string risposta(reinterpret_cast<const char*>(letti + k), q - k);
+        risposta += fine;
+        std::memmove(letti + k, letti + dopo, ultimo - dopo);
+        ultimo -= dopo - k;
+        return risposta;
+    }
+    return {};
+}

@@ -53,6 +53,12 @@ Emulatore::Emulatore(int righe, int colonne) : righe_(righe), colonne_(colonne)
         return r;
     }();
     vterm_screen_set_callbacks(schermo_, &richiami, this);
+    static const VTermParserCallbacks altri = [] {
+        VTermParserCallbacks a{};
+        a.osc = [](const char* testo, std::size_t lunghezza, void* questo) { return comando(testo, lunghezza, questo); };
+        return a;
+    }();
+    vterm_screen_set_unrecognised_fallbacks(schermo_, &altri, this);
     vterm_screen_reset(schermo_, 1);
 }
 
@@ -65,6 +71,24 @@ int Emulatore::salvaRiga(int colonne, const void* celle, void* questo)
 {
     auto* emulatore = static_cast<Emulatore*>(questo);
     emulatore->passate_.push_back(testoDi(static_cast<const VTermScreenCell*>(celle), colonne));
+    return 1;
+}
+
+// OSC 10 and 11: the default colours asked for ("?") or set.
+int Emulatore::comando(const char* testo, std::size_t lunghezza, void* questo)
+{
+    auto* emulatore = static_cast<Emulatore*>(questo);
+    const std::string_view comando(testo, lunghezza);
+    const auto puntoEVirgola = comando.find(';');
+    const std::string_view numero = comando.substr(0, puntoEVirgola);
+    if (!emulatore->coloriPredefiniti_ || puntoEVirgola == std::string_view::npos || (numero != "10" && numero != "11"))
+        return 0;
+    std::string& colore = numero == "10" ? emulatore->testo_ : emulatore->sfondo_;
+    const std::string_view valore = comando.substr(puntoEVirgola + 1);
+    if (valore == "?")
+        emulatore->risposteProprie_ += "\033]" + std::string(numero) + ";" + colore + "\033\\";
+    else
+        colore = valore;
     return 1;
 }
 
@@ -82,7 +106,8 @@ void Emulatore::ridimensiona(int righe, int colonne)
 
 std::string Emulatore::risposte()
 {
-    std::string testo;
+    std::string testo = std::move(risposteProprie_);
+    risposteProprie_.clear();
     char blocco[256];
     for (std::size_t n; (n = vterm_output_read(vt_, blocco, sizeof blocco)) > 0;)
         testo.append(blocco, n);

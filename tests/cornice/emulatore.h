@@ -21,6 +21,15 @@ public:
     void ridimensiona(int righe, int colonne);
     // What the terminal answers (to a question about the cursor, say).
     std::string risposte();
+    // From now on it also has default colours that a program can ask for
+    // (OSC 10 / 11 ; ?) and set: as a terminal does that rewraps its lines
+    // (VTE, Konsole, Alacritty), where libvterm alone knows none.
+    void conColoriPredefiniti() { coloriPredefiniti_ = true; }
+    inline static const std::string TESTO_DI_PRIMA = "rgb:1111/2222/3333";
+    inline static const std::string SFONDO_DI_PRIMA = "rgb:dddd/eeee/ffff";
+    // Its default colours now ("10;rgb:..." and "11;rgb:..." as set last).
+    const std::string& coloreTesto() const { return testo_; }
+    const std::string& coloreSfondo() const { return sfondo_; }
 
     // Every row, the scrolled-off ones first, without the blanks that end
     // them; the rows below the last one written are left out.
@@ -32,10 +41,14 @@ public:
 
 private:
     static int salvaRiga(int colonne, const void* celle, void* questo);
+    static int comando(const char* testo, std::size_t lunghezza, void* questo);
     std::string riga(int r) const;
 
     VTerm* vt_;
     VTermScreen* schermo_;
     int righe_, colonne_;
     std::vector<std::string> passate_;
+    bool coloriPredefiniti_ = false;
+    std::string testo_ = TESTO_DI_PRIMA, sfondo_ = SFONDO_DI_PRIMA;
+    std::string risposteProprie_; // before libvterm's own: given in the order asked
 };

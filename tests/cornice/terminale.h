@@ -23,6 +23,13 @@ inline const std::string RESTO_ALLA_SHELL = "\nla shell legge: [";
 inline const std::string COLORI = "\033[94;47m";
 inline const std::string PULISCI = "\033[H\033[2J";
 inline const std::string NORMALE = "\033[0m";
+// Where standard input is the terminal too: its default colours asked, and
+// where the cursor is; the program's as its defaults, where it answers; its
+// own given back.
+inline const std::string CHIEDI_COLORI = "\033]10;?\033\\\033]11;?\033\\\033[6n";
+inline const std::string COLORI_PREDEFINITI = "\033]10;rgb:5c5c/5c5c/ffff\033\\\033]11;rgb:e5e5/e5e5/e5e5\033\\";
+inline const std::string COLORI_DI_PRIMA =
+    "\033]10;" + Emulatore::TESTO_DI_PRIMA + "\033\\\033]11;" + Emulatore::SFONDO_DI_PRIMA + "\033\\";
 
 class Terminale {
 public:
@@ -49,6 +56,9 @@ public:
     void ridimensiona(int righe, int colonne);
     // From now on the terminal answers no question (where is the cursor?).
     void senzaRisposte() { risponde_ = false; }
+    // The terminal has default colours that a program can ask for and set
+    // (Emulatore::conColoriPredefiniti); before anything is read.
+    void conColoriPredefiniti() { video_->conColoriPredefiniti(); }
 
     termios modo() const;
     // The mode of the new terminal, before the program started.
