@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -210,6 +212,18 @@ std::string daCento(int quanti)
     return valori;
 }
 
+// `testo` as a terminal shows it in rows of `larghezza` columns, the
+// blanks that end each left out.
+std::vector<std::string> aCapoOgni(const std::string& testo, std::size_t larghezza)
+{
+    std::vector<std::string> righe;
+    for (std::size_t k = 0; k < testo.size(); k += larghezza) {
+        righe.push_back(testo.substr(k, larghezza));
+        righe.back().erase(righe.back().find_last_not_of(' ') + 1);
+    }
+    return righe;
+}
+
 // The values of a transposed 1 x `colonne` matrix typed on one line, Enter
 // not yet pressed.
 void scriviUnaRiga(Terminale& t, int colonne, const std::string& valori)
@@ -247,10 +261,9 @@ TEST(Schermo, UnaRigaLungaDopoUnRidimensionamento)
 }
 
 // Narrower twice, at a terminal that does not wrap lines again (as this
-// emulator, and xterm): the first time the terminal says where the cursor
-// is; the second time the cursor's column would be the same had it wrapped
-// them, and what it showed the first time decides. Nothing above the line is
-// wiped, and the line stands once, wrapped at the new width.
+// emulator, and xterm): the screen is drawn again at each new width, the
+// rows above the line wrapped as the program's text is at that width; the
+// line stands once, wrapped at the new width.
 TEST(Schermo, DueVoltePiuStrettaSenzaRiflusso)
 {
     std::string cifre;
@@ -260,25 +273,55 @@ TEST(Schermo, DueVoltePiuStrettaSenzaRiflusso)
     scriviUnaRiga(t, 37, cifre);
     const std::string riga = "         " + cifre; // 151 columns
     ASSERT_TRUE(t.attendiRighe({riga.substr(0, 100), riga.substr(100)})) << righeViste(t);
-    for (const int larghezza : {75, 50}) {
-        t.ridimensiona(24, larghezza);
-        std::vector<std::string> attese = {
-            std::string(" per ogni riga inserire 37 valori separati da spazio.").substr(0, static_cast<std::size_t>(larghezza)), ""};
-        for (std::size_t k = 0; k < riga.size(); k += static_cast<std::size_t>(larghezza))
-            attese.push_back(riga.substr(k, static_cast<std::size_t>(larghezza)));
+    for (const std::size_t larghezza : {75, 50}) {
+        t.ridimensiona(24, static_cast<int>(larghezza));
+        std::vector<std::string> attese = aCapoOgni(" per ogni riga inserire 37 valori separati da spazio.", larghezza);
+        attese.push_back("");
+        for (const std::string& parte : aCapoOgni(riga, larghezza))
+            attese.push_back(parte);
         EXPECT_TRUE(t.attendiRighe(attese)) << larghezza << " columns:\n" << righeViste(t);
     }
     chiudiConCtrlC(t);
 }
 
-// At xterm, which says so in its environment (XTERM_VERSION), a narrower
-// window does not wrap lines again, even where the cursor's column would be
-// the same had it: a line of 116 columns, below a value typed just before,
-// narrowed from 80 columns to 40 and widened back, stands once, and the row
-// above it is left as it was.
-TEST(Schermo, PiuStrettaEPoiPiuLargaAllXterm)
+// A line of 116 columns below a value typed just before, through chains of
+// resizes down to 20 columns, at a terminal that leaves its rows as they
+// are, at one that mangles them (as those that wrap their lines again do),
+// and at one that answers no question: after every resize the screen is
+// the program's, drawn at the new width: the rows above the line, the row
+// of the value among them, each once, and the line once, which then edits
+// as shown.
+enum class Modello { fermo, rimescola, muto };
+struct Catena {
+    const char* nome;
+    Modello modello;
+    std::vector<std::size_t> larghezze;
+};
+
+std::ostream& operator<<(std::ostream& os, const Catena& c)
 {
-    Terminale t({"TERM=xterm", "PATH=/usr/bin:/bin", "XTERM_VERSION=XTerm(379)"}, "", 24, 80);
+    return os << c.nome;
+}
+
+const Catena catene[] = {
+    {"fermo_80_50_100", Modello::fermo, {50, 100}},
+    {"fermo_80_40_80", Modello::fermo, {40, 80}},
+    {"fermo_30_20_30_20_100", Modello::fermo, {30, 20, 30, 20, 100}},
+    {"rimescola_80_50_100", Modello::rimescola, {50, 100}},
+    {"rimescola_80_40_80", Modello::rimescola, {40, 80}},
+    {"rimescola_30_20_30_20_100", Modello::rimescola, {30, 20, 30, 20, 100}},
+    {"muto_80_50_100", Modello::muto, {50, 100}},
+    {"muto_30_20_30_20_100", Modello::muto, {30, 20, 30, 20, 100}},
+};
+
+class Ridimensionamenti : public testing::TestWithParam<Catena> {};
+
+TEST_P(Ridimensionamenti, LoSchermoDelProgrammaAOgniLarghezza)
+{
+    const Catena& c = GetParam();
+    Terminale t(XTERM, "", 24, 80);
+    if (c.modello == Modello::rimescola)
+        t.rimescolaAlRidimensionamento();
     rispondi(t, "premi invio...", "t 1 28\n");
     ASSERT_TRUE(t.attendi("Premi un tasto"));
     ASSERT_TRUE(t.attendiModoTasto(true));
@@ -287,20 +330,38 @@ TEST(Schermo, PiuStrettaEPoiPiuLargaAllXterm)
     const std::string valori = daCento(28).substr(4); // 101 to 127
     t.digita(valori);
     ASSERT_TRUE(t.attendi("126 127"));
+    if (c.modello == Modello::muto)
+        t.senzaRisposte();
     const std::string riga = "         " + valori;
-    for (const std::size_t larghezza : {40, 80}) {
+    for (const std::size_t larghezza : c.larghezze) {
         t.ridimensiona(24, static_cast<int>(larghezza));
-        std::vector<std::string> attese = {"         7"};
-        for (std::size_t k = 0; k < riga.size(); k += larghezza)
-            attese.push_back(riga.substr(k, larghezza));
+        std::vector<std::string> attese;
+        for (const char* testo : {"        Caricamento dei valori nella matrice 1 X 28 :", "", "",
+                                  " per ogni riga inserire 28 valori separati da spazio.", "", "         7"})
+            for (const std::string& parte : *testo ? aCapoOgni(testo, larghezza) : std::vector<std::string>{""})
+                attese.push_back(parte);
+        for (const std::string& parte : aCapoOgni(riga, larghezza))
+            attese.push_back(parte);
         EXPECT_TRUE(t.attendiRighe(attese)) << larghezza << " columns:\n" << righeViste(t);
+        // Nothing of it twice.
+        const auto viste = t.video().schermo();
+        EXPECT_EQ(std::count_if(viste.begin(), viste.end(),
+                                [](const std::string& r) { return r.find("Caricamento") != std::string::npos; }),
+                  1)
+            << larghezza << " columns:\n" << righeViste(t);
     }
+    // Backspace and a digit edit the line as it stands: 127 becomes 129.
+    t.digita("\x7f" "9\n");
+    ASSERT_TRUE(t.attendi("\t 126\r\n\t 129\r\n"));
     chiudiConCtrlC(t);
 }
 
-// The same at a terminal that does not say where the cursor is, while keys
-// keep coming, one every 100 ms, as from a program that drives it: the
-// editor waits for the answer once, not again at every key, and takes them.
+INSTANTIATE_TEST_SUITE_P(Catene, Ridimensionamenti, testing::ValuesIn(catene),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A resize at a terminal that answers no question, while keys keep coming,
+// one every 100 ms, as from a program that drives it: the editor waits for
+// no answer, and takes them all.
 TEST(Schermo, TastiCheContinuanoDopoUnRidimensionamentoSenzaRisposta)
 {
     const std::string valori = daCento(60);

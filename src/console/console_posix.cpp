@@ -19,6 +19,7 @@
 #include "terminfo.h"
 
 #include "../io/dialogo.h"
+#include "../schermo/schermata.h"
 #include "../schermo/schermo.h"
 #include "../sistema/sistema.h"
 
@@ -262,6 +263,7 @@ void preparaConsole()
     // (Before the editor takes the terminal's mode as it finds it.)
     decise.coloriPredefiniti = decise.colori && decise.editor && chiediColoriPredefiniti();
     if (decise.editor) {
+        tieniSchermata();
         preparaRiga();
         leggiDa(leggiRiga);
     } else if (decise.tastiera) {
@@ -295,6 +297,7 @@ void pulisciSchermo()
     if (decise.sequenze)
         scrivi(sequenzaPulisci);
     svuotaUscita();
+    schermataPulita();
 }
 
 namespace {

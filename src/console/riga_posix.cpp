@@ -10,12 +10,12 @@
 // The escape sequences it writes, and the keys it knows whatever the
 // terminal's description says, are listed in sequenze.h.
 #include "modo.h"
-#include "riflusso.h"
 #include "riga.h"
 #include "sequenze.h"
 #include "tastiera.h"
 
 #include "../io/dialogo.h"
+#include "../schermo/schermata.h"
 #include "../schermo/schermo.h"
 
 #include <algorithm>
@@ -43,8 +43,6 @@ std::string riga;             // the last line typed, with its line end
 std::size_t dati = 0;         // how much of it the reader has taken
 volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
 bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
-int larghezza = 80;           // of the window the line was last drawn in
-int riflette = -1;            // the terminal wraps lines again for a new width: 1, 0, or not yet known
 // The line is to be drawn again: over itself (a resize), or below what the
 // shell wrote while the program was stopped.
 constexpr std::sig_atomic_t sulPosto = 1, aCapo = 2;
@@ -113,52 +111,31 @@ char* dammiInvito(EditLine*)
     return invito.data();
 }
 
-// How many rows above the cursor the line starts, now that the window is
-// `nuova` columns wide. A terminal that wraps lines again for a new width
-// (most do) has moved the cursor with its text; one that does not has left
-// it on its row. Where the two differ, the terminal tells which it did by
-// saying where the cursor is now.
-// A line that ends just at a row's end has the cursor, wrapped again, past
-// that row's last column, which the terminal reports as the last: it stays
-// on that row until another character comes.
-// Where the cursor's column is the same either way, what the terminal
-// showed at an earlier resize decides, or what its environment tells, or
-// else what most terminals do.
-std::size_t righeSopra(std::size_t cursore, std::size_t nuova)
-{
-    const auto vecchia = static_cast<std::size_t>(larghezza);
-    const bool alMargine = cursore > 0 && cursore % nuova == 0;
-    const std::size_t conRiflusso = alMargine ? cursore / nuova - 1 : cursore / nuova;
-    if (nuova == vecchia || conRiflusso == cursore / vecchia)
-        return cursore / vecchia;
-    // The cursor's column either way, counted from 0.
-    const std::size_t colonnaSenza = std::min(cursore % vecchia, nuova - 1);
-    const std::size_t colonnaCon = alMargine ? nuova - 1 : cursore % nuova;
-    if (colonnaSenza == colonnaCon)
-        return riflette != 0 ? conRiflusso : cursore / vecchia;
-    std::fflush(stdout);
-    scriviSubito(sequenzaDoveCursore);
-    int riga = 0, colonna = 0;
-    if (!posizioneCursore(riga, colonna))
-        return cursore / vecchia;
-    riflette = static_cast<std::size_t>(colonna - 1) == colonnaCon;
-    return riflette ? conRiflusso : cursore / vecchia;
-}
-
-// Back to the start of the line as it was drawn (or, `daQui`, where the
-// cursor stands, at the start of a row of its own); the rest of the screen
-// cleared; the line drawn again for the window as it is now.
+// The line drawn again for the window as it is now. After a resize
+// (`daQui` false) the whole screen is drawn again at the new width from
+// what it showed (schermata.h), then the line: whatever the terminal did
+// with its rows, it shows them once, none lost, none wiped, none doubled,
+// with no question to the terminal. After a stop (`daQui`) the line alone,
+// where the cursor stands, at the start of a row of its own below what the
+// shell wrote.
 void ridisegna(bool daQui)
 {
-    const LineInfo* linea = el_line(editor);
-    const std::size_t cursore =
-        colonneInvito + colonne(std::string_view(linea->buffer, static_cast<std::size_t>(linea->cursor - linea->buffer)),
-                                colonneInvito, false);
-    const std::size_t sopra = daQui ? 0 : righeSopra(cursore, static_cast<std::size_t>(larghezzaFinestra()));
     std::fflush(stdout);
-    scriviSubito(sequenzaSu(sopra) + "\r" + sequenzaCancellaSotto);
+    if (daQui) {
+        scriviSubito("\r" + std::string(sequenzaCancellaSotto));
+    } else {
+        const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
+        const LineInfo* linea = el_line(editor);
+        const std::size_t occupate =
+            colonneInvito + colonne(std::string_view(linea->buffer, static_cast<std::size_t>(linea->lastchar - linea->buffer)),
+                                    colonneInvito, false);
+        const std::size_t righeDellaRiga = occupate / finestra + 1;
+        const auto altezza = static_cast<std::size_t>(altezzaFinestra());
+        const std::size_t restano = altezza > righeDellaRiga ? altezza - righeDellaRiga + 1 : 1;
+        scriviSubito(std::string(sequenzaInizioSchermo) + sequenzaCancellaSotto +
+                     std::string(schermataDaRidisegnare(finestra, restano)));
+    }
     el_resize(editor);
-    larghezza = larghezzaFinestra();
     el_set(editor, EL_REFRESH);
 }
 
@@ -255,7 +232,6 @@ void preparaRiga()
     // The editor may set its own mode from here on (the settings below
     // do): on every way out from now the terminal's mode is given back.
     impostaModo(Modo::editor);
-    riflette = rifluisceLeRighe();
     editor = el_init("matrici", stdin, stdout, silenzio ? silenzio : stderr); // "matrici:" lines in ~/.editrc
     el_set(editor, EL_EDITOR, "emacs");
     el_set(editor, EL_PROMPT_ESC, dammiInvito, segnoInvisibile);
@@ -314,7 +290,6 @@ long leggiRiga(char* dove, std::size_t posto)
         rigaMostrata();
         daRidisegnare = 0;
         el_resize(editor);
-        larghezza = static_cast<int>(finestra);
         // The first time the editor finds the terminal as the program found
         // it, and takes its modes from that.
         impostaModo(avviata ? Modo::riga : Modo::editor);
@@ -341,10 +316,13 @@ long leggiRiga(char* dove, std::size_t posto)
         // back up to the row it ended, as if no Enter had come: the next
         // line is drawn there after the same text, in its column, and the
         // paste shows as the lines pasted.
-        if (inIncolla() && soloSpazi(riga))
+        if (inIncolla() && soloSpazi(riga)) {
             scriviSubito(sequenzaSu(1));
-        else
+            aggiungiASchermata("\r");
+        } else {
+            aggiungiASchermata(riga); // as the editor showed it, with its Enter
             nuovaRiga(); // the Enter that ended it took the cursor to a new line
+        }
     }
     const std::size_t quanti = std::min(posto, riga.size() - dati);
     std::memcpy(dove, riga.data() + dati, quanti);

@@ -47,13 +47,15 @@ inline constexpr char inizioIncolla[] = CSI "200~"; // read: a paste starts
 inline constexpr char fineIncolla[] = CSI "201~";   // read: a paste ends
 
 // Drawing a line again (riga_posix.cpp): n rows up, to where it starts;
-// the rest of the screen cleared; and, after a resize, where is the cursor?
-// whose answer, CSI row ; column R, is taken out of the keys
-// (tastiera_posix.cpp).
+// the top-left corner, where the screen is drawn again after a resize; the
+// rest of the screen cleared. Where is the cursor? (asked with the colours
+// at start, sequenzaChiediColori) is answered CSI row ; column R, taken out
+// of the keys (tastiera_posix.cpp).
 inline std::string sequenzaSu(std::size_t righe)
 {
     return righe ? CSI + std::to_string(righe) + "A" : std::string();
 }
+inline constexpr char sequenzaInizioSchermo[] = CSI "H";
 inline constexpr char sequenzaCancellaSotto[] = CSI "J";
 inline constexpr char sequenzaDoveCursore[] = CSI "6n";
 

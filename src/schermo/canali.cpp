@@ -3,6 +3,8 @@
 
 #include "../sistema/sistema.h"
 
+#include <utility>
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -30,20 +32,37 @@ void scriviSubito(std::string_view testo)
     errno = errnoSalvato;
 }
 
-int larghezzaFinestra()
+namespace {
+
+// The window's columns and rows, where a terminal says (0 where not).
+std::pair<int, int> finestra()
 {
 #ifdef _WIN32
     for (const DWORD canale : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
         CONSOLE_SCREEN_BUFFER_INFO info;
         if (GetConsoleScreenBufferInfo(GetStdHandle(canale), &info))
-            return info.srWindow.Right - info.srWindow.Left + 1;
+            return {info.srWindow.Right - info.srWindow.Left + 1, info.srWindow.Bottom - info.srWindow.Top + 1};
     }
 #else
     for (const int canale : {1, 2}) {
-        winsize finestra{};
-        if (::ioctl(canale, TIOCGWINSZ, &finestra) == 0 && finestra.ws_col > 0)
-            return finestra.ws_col;
+        winsize dimensioni{};
+        if (::ioctl(canale, TIOCGWINSZ, &dimensioni) == 0 && dimensioni.ws_col > 0)
+            return {dimensioni.ws_col, dimensioni.ws_row};
     }
 #endif
-    return 80;
+    return {0, 0};
+}
+
+} // namespace
+
+int larghezzaFinestra()
+{
+    const int colonne = finestra().first;
+    return colonne > 0 ? colonne : 80;
+}
+
+int altezzaFinestra()
+{
+    const int righe = finestra().second;
+    return righe > 0 ? righe : 24;
 }

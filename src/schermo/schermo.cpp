@@ -5,6 +5,7 @@
 
 #include "avanzamento.h"
 #include "canali.h"
+#include "schermata.h"
 
 #include <algorithm>
 #include <cstring>
@@ -69,6 +70,7 @@ int scriviUscita(std::string_view testo)
     if (testo.empty())
         return 0;
     ricordaRiga(testo);
+    aggiungiASchermata(testo);
     if (vista.stessoSchermo)
         cancellaAvanzamento();
     return scriviTutto(1, testo);
@@ -85,6 +87,8 @@ void scriviMessaggio(std::string_view riga)
     testo += prefissoDelProgramma;
     testo += riga;
     testo += '\n';
+    if (vista.stessoSchermo)
+        aggiungiASchermata(testo);
     cancellaAvanzamento();
     (void)scriviTutto(2, testo);
     nuovaRiga();

@@ -55,8 +55,9 @@ void nuovaRiga();
 void ripetiInvito();
 
 // The columns of the window: standard output's terminal, else standard
-// error's; 80 where neither says.
+// error's; 80 where neither says. And its rows; 24 where neither says.
 int larghezzaFinestra();
+int altezzaFinestra();
 
 // Long work says how far it is on standard error, on one line rewritten in
 // place, once it has lasted a second (or the milliseconds that the

@@ -102,6 +102,10 @@ void Emulatore::ridimensiona(int righe, int colonne)
     righe_ = righe;
     colonne_ = colonne;
     vterm_set_size(vt_, righe, colonne);
+    if (rimescola_) {
+        static constexpr char guasto[] = "\033[L\033[B\033[2K";
+        vterm_input_write(vt_, guasto, sizeof guasto - 1);
+    }
 }
 
 std::string Emulatore::risposte()

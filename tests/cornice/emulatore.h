@@ -25,6 +25,11 @@ public:
     // (OSC 10 / 11 ; ?) and set: as a terminal does that rewraps its lines
     // (VTE, Konsole, Alacritty), where libvterm alone knows none.
     void conColoriPredefiniti() { coloriPredefiniti_ = true; }
+    // From now on a resize also mangles the rows, as terminals do that wrap
+    // their lines again (VTE inserts rows, Konsole cuts the cursor's,
+    // tmux leaves copies): a blank row goes in above the cursor's row,
+    // which is wiped, and the cursor ends one row lower.
+    void rimescolaAlRidimensionamento() { rimescola_ = true; }
     inline static const std::string TESTO_DI_PRIMA = "rgb:1111/2222/3333";
     inline static const std::string SFONDO_DI_PRIMA = "rgb:dddd/eeee/ffff";
     // Its default colours now ("10;rgb:..." and "11;rgb:..." as set last).
@@ -49,6 +54,7 @@ private:
     int righe_, colonne_;
     std::vector<std::string> passate_;
     bool coloriPredefiniti_ = false;
+    bool rimescola_ = false;
     std::string testo_ = TESTO_DI_PRIMA, sfondo_ = SFONDO_DI_PRIMA;
     std::string risposteProprie_; // before libvterm's own: given in the order asked
 };

@@ -59,6 +59,8 @@ public:
     // The terminal has default colours that a program can ask for and set
     // (Emulatore::conColoriPredefiniti); before anything is read.
     void conColoriPredefiniti() { video_->conColoriPredefiniti(); }
+    // Its rows mangled at every resize (Emulatore::rimescolaAlRidimensionamento).
+    void rimescolaAlRidimensionamento() { video_->rimescolaAlRidimensionamento(); }
 
     termios modo() const;
     // The mode of the new terminal, before the program started.

@@ -1,0 +1,23 @@
+// What the screen shows since it was last cleared, as the program and the
+// line editor wrote it, so that the editor can draw all of it again after
+// the window changes width. Whatever a terminal does with its rows on a
+// resize (wraps them again or not, cuts the row the cursor is on, inserts or
+// wipes rows), what it shows afterwards is the program's own. Every menu
+// and every operation starts with a clear, so this stays short; past 256
+// KiB only the end is kept.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// From now on the screen is recorded (a line editor draws the lines).
+void tieniSchermata();
+// The screen was cleared: the record starts again.
+void schermataPulita();
+// `testo` was written on the screen.
+void aggiungiASchermata(std::string_view testo);
+// The record up to the screen's current line, whose text the editor draws
+// as its prompt: up to the last line end or carriage return. Only as much
+// of it as fits in `righe` rows of `colonne` columns, from the start of a
+// line: the rest was above the top of the window.
+std::string_view schermataDaRidisegnare(std::size_t colonne, std::size_t righe);
