@@ -274,7 +274,8 @@ TEST(Terminale, ColoriPredefinitiDoveIlTerminaleLiPrende)
         Terminale t(XTERM);
         t.conColoriPredefiniti();
         ASSERT_TRUE(t.attendi(INVITO_MENU));
-        EXPECT_EQ(t.schermo().rfind(CHIEDI_COLORI + COLORI_PREDEFINITI + PULISCI + "\r\n\t\tOperazioni con le Matrici.",
+        EXPECT_EQ(t.schermo().rfind(CHIEDI_COLORI + COLORI_PREDEFINITI + CHIEDI_COLORI + COLORI_PREDEFINITI + PULISCI +
+                                        "\r\n\t\tOperazioni con le Matrici.",
                                     0),
                   0u);
         EXPECT_EQ(t.video().coloreTesto(), "rgb:5c5c/5c5c/ffff");
@@ -306,6 +307,24 @@ TEST(Terminale, ColoriPredefinitiDoveIlTerminaleLiPrende)
         EXPECT_EQ(t.schermo().find(COLORI), std::string::npos);
         EXPECT_EQ(t.schermo().find(NORMALE), std::string::npos);
     }
+}
+
+// A terminal that tells its default colours but keeps them when a program
+// sets them (Konsole) gets the colours cell by cell, as one that tells
+// nothing, and its own are given back at once.
+TEST(Terminale, ColoriCellaPerCellaDoveIlTerminaleTieneISuoi)
+{
+    Terminale t(XTERM);
+    t.conColoriPredefiniti(false);
+    ASSERT_TRUE(t.attendi(INVITO_MENU));
+    EXPECT_EQ(t.schermo().rfind(CHIEDI_COLORI + COLORI_PREDEFINITI + CHIEDI_COLORI + COLORI_DI_PRIMA + COLORI + PULISCI +
+                                    "\r\n\t\tOperazioni con le Matrici.",
+                                0),
+              0u);
+    const int stato = t.chiudiConE();
+    ASSERT_TRUE(WIFEXITED(stato));
+    const std::string& schermo = t.schermo();
+    EXPECT_EQ(schermo.substr(schermo.size() - NORMALE.size()), NORMALE);
 }
 
 // NO_COLOR, or a terminal whose description has no colours or that has no

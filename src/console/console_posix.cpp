@@ -152,11 +152,25 @@ Capacita decidi(termios& modo)
     return capacita;
 }
 
+// The terminal's answers about its two default colours, asked together
+// with where the cursor is, which it answers last; empty where it does not
+// answer both.
+std::string risposteSuiColori()
+{
+    scriviSubito(sequenzaChiediColori);
+    int riga = 0, colonna = 0;
+    if (!posizioneCursore(riga, colonna))
+        return {};
+    const std::string testo = rispostaColore(10), sfondo = rispostaColore(11);
+    return testo.empty() || sfondo.empty() ? std::string() : testo + sfondo;
+}
+
 // Whether the terminal takes default colours: it answers about both of
-// them, before it says where the cursor is. Its answers are kept, to give
-// them back. Keys typed meanwhile stay for the reads. Asked before the
-// program handles any signal: one that ends or stops it waits until the
-// terminal has its mode back.
+// them, and after they are set its answers have changed (Konsole answers,
+// and keeps its own). Its first answers are kept, to give them back. Keys
+// typed meanwhile stay for the reads. Asked before the program handles any
+// signal: one that ends or stops it waits until the terminal has its mode
+// back.
 bool chiediColoriPredefiniti()
 {
     sigset_t trattenuti, prima;
@@ -165,17 +179,18 @@ bool chiediColoriPredefiniti()
         sigaddset(&trattenuti, segnale);
     ::sigprocmask(SIG_BLOCK, &trattenuti, &prima);
     impostaModo(Modo::tasto);
-    scriviSubito(sequenzaChiediColori);
-    int riga = 0, colonna = 0;
-    std::string risposte;
-    if (posizioneCursore(riga, colonna)) {
-        const std::string testo = rispostaColore(10), sfondo = rispostaColore(11);
-        if (!testo.empty() && !sfondo.empty())
-            risposte = testo + sfondo;
+    const std::string risposte = risposteSuiColori();
+    bool presi = false;
+    if (!risposte.empty() && risposte.size() <= sizeof coloriDiPrima) {
+        scriviSubito(sequenzaColoriPredefiniti);
+        const std::string dopo = risposteSuiColori();
+        presi = !dopo.empty() && dopo != risposte;
+        if (!presi)
+            scriviSubito(risposte); // the terminal's own, should it have taken either
     }
     impostaModo(Modo::originale);
     ::sigprocmask(SIG_SETMASK, &prima, nullptr);
-    if (risposte.empty() || risposte.size() > sizeof coloriDiPrima)
+    if (!presi)
         return false;
     std::memcpy(coloriDiPrima, risposte.data(), risposte.size());
     lunghezzaColoriDiPrima = risposte.size();

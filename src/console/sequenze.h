@@ -27,10 +27,11 @@ inline constexpr char sequenzaNormale[] = CSI "0m";         // the terminal's de
 // text. Asked first, where standard input is the terminal too: its default
 // text and background colours, then where the cursor is, which every
 // terminal answers, and after the others. A terminal that answers the
-// first two (OSC 10 / 11 ; rgb:...) takes them (xterm, VTE, Konsole, kitty,
-// Alacritty, rxvt-unicode, tmux), and on every way out gets its answers
-// back as they came, which set its colours as they were; one that does not
-// gets sequenzaColori.
+// first two (OSC 10 / 11 ; rgb:...) is given the program's, and asked
+// again: one whose answers have changed has taken them (VTE, kitty,
+// Alacritty, xterm where it allows), and on every way out gets its first
+// answers back as they came, which set its colours as they were; one that
+// does not answer, or keeps its own (Konsole), gets sequenzaColori.
 inline constexpr char sequenzaChiediColori[] = OSC "10;?" ST OSC "11;?" ST CSI "6n";
 inline constexpr char sequenzaColoriPredefiniti[] = OSC "10;rgb:5c5c/5c5c/ffff" ST // xterm's light blue
                                                     OSC "11;rgb:e5e5/e5e5/e5e5" ST; // and its white

@@ -87,7 +87,7 @@ int Emulatore::comando(const char* testo, std::size_t lunghezza, void* questo)
     const std::string_view valore = comando.substr(puntoEVirgola + 1);
     if (valore == "?")
         emulatore->risposteProprie_ += "\033]" + std::string(numero) + ";" + colore + "\033\\";
-    else
+    else if (emulatore->cambiabili_)
         colore = valore;
     return 1;
 }

@@ -24,7 +24,12 @@ public:
     // From now on it also has default colours that a program can ask for
     // (OSC 10 / 11 ; ?) and set: as a terminal does that rewraps its lines
     // (VTE, Konsole, Alacritty), where libvterm alone knows none.
-    void conColoriPredefiniti() { coloriPredefiniti_ = true; }
+    // `cambiabili` false: it tells its colours, and keeps them (Konsole).
+    void conColoriPredefiniti(bool cambiabili = true)
+    {
+        coloriPredefiniti_ = true;
+        cambiabili_ = cambiabili;
+    }
     // From now on a resize also mangles the rows, as terminals do that wrap
     // their lines again (VTE inserts rows, Konsole cuts the cursor's,
     // tmux leaves copies): a blank row goes in above the cursor's row,
@@ -54,6 +59,7 @@ private:
     int righe_, colonne_;
     std::vector<std::string> passate_;
     bool coloriPredefiniti_ = false;
+    bool cambiabili_ = true;
     bool rimescola_ = false;
     std::string testo_ = TESTO_DI_PRIMA, sfondo_ = SFONDO_DI_PRIMA;
     std::string risposteProprie_; // before libvterm's own: given in the order asked

@@ -27,6 +27,7 @@ inline const std::string NORMALE = "\033[0m";
 // where the cursor is; the program's as its defaults, where it answers; its
 // own given back.
 inline const std::string CHIEDI_COLORI = "\033]10;?\033\\\033]11;?\033\\\033[6n";
+// (and asked again after, to see that they were taken)
 inline const std::string COLORI_PREDEFINITI = "\033]10;rgb:5c5c/5c5c/ffff\033\\\033]11;rgb:e5e5/e5e5/e5e5\033\\";
 inline const std::string COLORI_DI_PRIMA =
     "\033]10;" + Emulatore::TESTO_DI_PRIMA + "\033\\\033]11;" + Emulatore::SFONDO_DI_PRIMA + "\033\\";
@@ -58,7 +59,7 @@ public:
     void senzaRisposte() { risponde_ = false; }
     // The terminal has default colours that a program can ask for and set
     // (Emulatore::conColoriPredefiniti); before anything is read.
-    void conColoriPredefiniti() { video_->conColoriPredefiniti(); }
+    void conColoriPredefiniti(bool cambiabili = true) { video_->conColoriPredefiniti(cambiabili); }
     // Its rows mangled at every resize (Emulatore::rimescolaAlRidimensionamento).
     void rimescolaAlRidimensionamento() { video_->rimescolaAlRidimensionamento(); }
 
