@@ -18,32 +18,30 @@ void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome)
                       static_cast<std::uint64_t>(righeM) * static_cast<std::uint64_t>(colonneM));
     const std::size_t tutti = static_cast<std::size_t>(righeM) * static_cast<std::size_t>(colonneM);
     unsigned letti = 0;
-    for (i = 0; i < righeM; ++i) {
-        for (j = 0; j < colonneM; ++j) {
-            const std::size_t k = posizione(i, j, colonneM);
-            // Many values at once where input allows: the same echo for
-            // each, and the loop goes on after the last of them.
-            if (const std::size_t insieme = leggiDecimaliInsieme(matrice + k, tutti - k)) {
-                scriviRipetuto("\t  \r", insieme);
-                avanza(insieme);
-                const std::size_t dopo = k + insieme;
-                i = static_cast<int>(dopo / static_cast<std::size_t>(colonneM));
-                j = static_cast<int>(dopo % static_cast<std::size_t>(colonneM)) - 1;
-                if (j < 0) {
-                    --i;
-                    j = colonneM - 1;
-                }
-                continue;
-            }
-            scrivi("\t ");
-            const Elemento elemento{nome, i + 1, j + 1};
-            leggiDecimale(matrice[k], &elemento);
-            scrivi(" \r");
-            if (++letti == ogni) {
-                avanza(ogni);
-                letti = 0;
-            }
+    // One element after the other, by its position; i and j name it.
+    for (std::size_t k = 0; k < tutti;) {
+        i = static_cast<int>(k / static_cast<std::size_t>(colonneM));
+        j = static_cast<int>(k % static_cast<std::size_t>(colonneM));
+        // Many values at once where input allows: the same echo for each.
+        if (const std::size_t insieme = leggiDecimaliInsieme(matrice + k, tutti - k)) {
+            scriviRipetuto("\t  \r", insieme);
+            avanza(insieme);
+            k += insieme;
+            continue;
+        }
+        scrivi("\t ");
+        const Elemento elemento{nome, i + 1, j + 1};
+        leggiDecimale(matrice[k], &elemento);
+        scrivi(" \r");
+        ++k;
+        if (++letti == ogni) {
+            avanza(ogni);
+            letti = 0;
         }
     }
+    // As the loops over the rows and the columns leave them.
+    i = righeM;
+    if (righeM > 0)
+        j = colonneM;
     fineAvanzamento();
 }
