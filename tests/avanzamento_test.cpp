@@ -81,14 +81,19 @@ TEST(Avanzamento, UnProdottoLungo)
 // Values that come slowly through a pipe, for each matrix of a sum, the line
 // shown at once: which matrix, how many of its values are read; and, where
 // the input ends before the matrix does, the line gives way to the message
-// that says so.
+// that says so. The only matrix of a transpose is "the matrix".
 TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
 {
     constexpr int valori = 6000, pezzi = 12; // two matrices of 3000 values, 0.3 s each
-    for (const bool tutti : {true, false}) {
+    struct Caso {
+        bool somma; // else a transpose of 1 x 6000
+        bool tutti; // all the values come, and then the end
+    };
+    for (const Caso caso : {Caso{true, true}, Caso{true, false}, Caso{false, true}}) {
+        const bool tutti = caso.tutti;
         const std::string tubo = nomeTemporaneo("tubo"), uscita = nomeTemporaneo("uscita");
         ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
-        std::string scritto = "s 1 " + std::to_string(valori / 2) + "\n";
+        std::string scritto = caso.somma ? "s 1 " + std::to_string(valori / 2) + "\n" : "t 1 " + std::to_string(valori) + "\n";
         // The program first, on a process of one thread, then who feeds it.
         std::vector<std::string> ambiente = XTERM;
         ambiente.push_back("MATRICI_AVANZAMENTO=0");
@@ -114,9 +119,14 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
         scrittore.join();
         ASSERT_TRUE(WIFEXITED(stato));
         EXPECT_EQ(WEXITSTATUS(stato), tutti ? 0 : 1);
-        EXPECT_NE(t.schermo().find("\rmatrici: lettura di A al "), std::string::npos) << t.schermo();
-        EXPECT_EQ(t.schermo().find("\rmatrici: lettura di B al ") != std::string::npos, tutti) << t.schermo();
-        EXPECT_NE(t.schermo().find(" valori di 3000)"), std::string::npos) << t.schermo();
+        if (caso.somma) {
+            EXPECT_NE(t.schermo().find("\rmatrici: lettura di A al "), std::string::npos) << t.schermo();
+            EXPECT_EQ(t.schermo().find("\rmatrici: lettura di B al ") != std::string::npos, tutti) << t.schermo();
+            EXPECT_NE(t.schermo().find(" valori di 3000)"), std::string::npos) << t.schermo();
+        } else {
+            EXPECT_NE(t.schermo().find("\rmatrici: lettura della matrice al "), std::string::npos) << t.schermo();
+            EXPECT_NE(t.schermo().find(" valori di 6000)"), std::string::npos) << t.schermo();
+        }
         if (tutti)
             nienteSulloSchermo(t);
         else

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <fstream>
@@ -376,6 +377,8 @@ const CanaleGuasto guasti[] = {
     {"uscita_piena", {Uscita::devFull}, "",
      NON_SI_SCRIVE + "spazio esaurito sul dispositivo (ENOSPC).\n", 1, 0},
     {"uscita_chiusa", {Uscita::chiusa}, "", NON_SI_SCRIVE + "il canale e' chiuso (EBADF).\n", 1, 0},
+    {"errore_senza_parole", {Uscita::presaSenzaCapo}, "",
+     NON_SI_SCRIVE + "errore di sistema numero " + std::to_string(ENOTCONN) + ".\n", 1, 0},
     {"lettore_andato_via", {Uscita::lettoreAndato}, "", "", -1, SIGPIPE},
     {"ingresso_cartella", {Uscita::tubo, "/"}, MENU,
      "matrici: non si puo' leggere lo standard input: e' una cartella (EISDIR).\n", 1, 0},

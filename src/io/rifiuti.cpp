@@ -92,8 +92,10 @@ std::string citazione(std::string_view token, std::string& perche)
         }
     }
     if (somigliante)
-        perche = componi(come == ' ' ? messaggio::spazioSomigliante : messaggio::somigliante,
-                         {{"perche", perche}, {"carattere", nomeDi(somigliante)}, {"come", std::string_view(&come, 1)}});
+        perche = come == ' ' ? componi(messaggio::spazioSomigliante, {{"perche", perche}, {"carattere", nomeDi(somigliante)}})
+                             : componi(messaggio::somigliante, {{"perche", perche},
+                                                                {"carattere", nomeDi(somigliante)},
+                                                                {"come", std::string_view(&come, 1)}});
     return k < token.size() ? citato + "..." : citato;
 }
 

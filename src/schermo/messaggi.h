@@ -10,6 +10,19 @@
 #include <string_view>
 #include <utility>
 
+#ifdef MATRICI_MESSAGGI_SEVERI
+#include <cstdio>
+#include <cstdlib>
+
+// The name that a message and its caller disagree on, and the end.
+[[noreturn]] inline void sbagliato(std::string_view modello, std::string_view nome)
+{
+    std::fprintf(stderr, "matrici: componi: {%.*s} in \"%.*s\" has no value, or no place\n",
+                 static_cast<int>(nome.size()), nome.data(), static_cast<int>(modello.size()), modello.data());
+    std::abort();
+}
+#endif
+
 namespace messaggio {
 
 // The input, and the output.
@@ -83,10 +96,14 @@ inline constexpr char valori[] = "valori";
 
 } // namespace messaggio
 
-// `modello` with each {name} in it replaced by its value.
+// `modello` with each {name} in it replaced by its value. Built with
+// MATRICI_MESSAGGI_SEVERI (the tests' builds), a place that no value fills,
+// or a value that fills no place, ends the program at once, loudly: a
+// message and its caller that disagree are a fault of the program's.
 inline std::string componi(std::string_view modello,
                            std::initializer_list<std::pair<std::string_view, std::string_view>> valori)
 {
+    [[maybe_unused]] unsigned usati = 0; // a bit a value
     std::string testo;
     for (std::size_t k = 0; k < modello.size();) {
         const std::size_t apre = modello.find('{', k);
@@ -97,10 +114,27 @@ inline std::string componi(std::string_view modello,
         }
         testo += modello.substr(k, apre - k);
         const std::string_view nome = modello.substr(apre + 1, chiude - apre - 1);
-        for (const auto& [chi, valore] : valori)
-            if (chi == nome)
+        [[maybe_unused]] bool trovato = false;
+        unsigned quale = 0;
+        for (const auto& [chi, valore] : valori) {
+            if (chi == nome) {
                 testo += valore;
+                trovato = true;
+                usati |= 1u << quale;
+            }
+            ++quale;
+        }
+#ifdef MATRICI_MESSAGGI_SEVERI
+        if (!trovato)
+            sbagliato(modello, nome);
+#endif
         k = chiude + 1;
     }
+#ifdef MATRICI_MESSAGGI_SEVERI
+    unsigned quale = 0;
+    for (const auto& [chi, valore] : valori)
+        if ((usati >> quale++ & 1) == 0)
+            sbagliato(modello, chi);
+#endif
     return testo;
 }

@@ -63,8 +63,11 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
         posix_spawn_file_actions_addopen(&azioni, 0, canali.entrataDa, O_RDONLY, 0);
     else
         posix_spawn_file_actions_adddup2(&azioni, entrata[0], 0);
+    const int presa = canali.uscita == Uscita::presaSenzaCapo ? socket(AF_UNIX, SOCK_STREAM, 0) : -1;
     if (canali.uscita == Uscita::devFull)
         posix_spawn_file_actions_addopen(&azioni, 1, "/dev/full", O_WRONLY, 0);
+    else if (presa >= 0)
+        posix_spawn_file_actions_adddup2(&azioni, presa, 1);
     else if (canali.uscita != Uscita::chiusa)
         posix_spawn_file_actions_adddup2(&azioni, uscita[1], 1);
     if (conErrori)
@@ -109,6 +112,8 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
                     env.data()) != 0)
         throw std::runtime_error("posix_spawn");
     posix_spawn_file_actions_destroy(&azioni);
+    if (presa >= 0)
+        close(presa);
     close(entrata[0]);
     close(uscita[1]);
     if (canali.uscita == Uscita::lettoreAndato) {

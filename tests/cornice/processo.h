@@ -14,7 +14,9 @@ struct Esito {
 
 // Where the program's standard streams are, when not on the test's pipes.
 struct Canali {
-    enum class Uscita { tubo, devFull, chiusa, lettoreAndato };
+    // presaSenzaCapo: a socket connected to nothing, whose writes fail with
+    // an errno the program has no words for (ENOTCONN).
+    enum class Uscita { tubo, devFull, chiusa, lettoreAndato, presaSenzaCapo };
     Uscita uscita = Uscita::tubo;
     const char* entrataDa = nullptr; // a path standard input is opened from
     bool entrataPresa = false;       // standard input a socket, not a pipe
