@@ -250,16 +250,7 @@ void leggiTasto(bool ultima = false)
         prossimoByte(primo, 0, false);
         // The rest of a key that sends several bytes, so that none of them
         // is left for a later read; Escape alone if nothing follows at once.
-        unsigned char byte = 0;
-        if (primo == esc) {
-            std::string sequenza(1, static_cast<char>(esc));
-            while (!sequenzaCompleta(sequenza) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
-                sequenza += static_cast<char>(byte);
-        }
-        for (int seguiti = byteUtf8(primo) - 1; seguiti > 0; --seguiti)
-            if (prossimoByte(byte, attesaSeguito, false, false) != Lettura::byte || !seguitoUtf8(byte) ||
-                prossimoByte(byte, 0, false) != Lettura::byte)
-                break;
+        (void)tastoIntero(primo);
         break;
     }
     impostaModo(rigaAvviata() ? Modo::riga : Modo::originale);

@@ -139,21 +139,12 @@ void ridisegna(bool daQui)
     el_set(editor, EL_REFRESH);
 }
 
-// The rest of a UTF-8 character; U+FFFD for bytes that are none.
+// The character whose first byte is `primo`, with the rest of it read
+// where it is not ASCII (an ESC here is one the editor has its sequence
+// for); U+FFFD for bytes that are none.
 wchar_t carattereUtf8(unsigned char primo)
 {
-    const int quanti = byteUtf8(primo);
-    if (quanti == 1)
-        return primo < 0x80 ? primo : 0xFFFD;
-    auto codice = static_cast<wchar_t>(primo & (0x7F >> quanti));
-    for (int k = 1; k < quanti; ++k) {
-        unsigned char seguito = 0;
-        if (prossimoByte(seguito, attesaSeguito, false, false) != Lettura::byte || !seguitoUtf8(seguito))
-            return 0xFFFD;
-        prossimoByte(seguito, 0, false);
-        codice = static_cast<wchar_t>(codice << 6 | (seguito & 0x3F));
-    }
-    return codice;
+    return primo < 0x80 ? primo : static_cast<wchar_t>(codiceUtf8(tastoIntero(primo), 0xFFFD));
 }
 
 // The editor's source of characters: the keys, without the marks around a
@@ -165,10 +156,7 @@ wchar_t carattereUtf8(unsigned char primo)
 // byte) goes to the editor too.
 bool tastoDaDare()
 {
-    std::string sequenza(1, static_cast<char>(esc));
-    unsigned char byte = 0;
-    while (!sequenzaCompleta(sequenza) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
-        sequenza += static_cast<char>(byte);
+    std::string sequenza = tastoIntero(esc);
     for (const Sinonimo& sinonimo : sinonimi)
         if (sequenza == sinonimo.sequenza)
             sequenza = sinonimo.come;

@@ -22,6 +22,11 @@ void svegliaTastiera();
 // The next byte, waiting at most `millisecondi` (-1: no limit); taken only
 // with `prendi`. `svegliabile`: svegliaTastiera ends the wait.
 Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi = true);
+// The bytes of the key whose first byte `primo` has just been taken: with
+// the rest of its escape sequence (ESC [ ... final byte, ESC O and a byte,
+// ESC and a byte) or of its UTF-8 character, each taken as it comes, within
+// attesaSeguito of the one before. A byte that is no part of it is left.
+std::string tastoIntero(unsigned char primo);
 // Whether bytes read from the terminal are still waiting to be taken.
 bool tastiLetti();
 // From now on bytes are read from the terminal one at a time: what is not

@@ -171,6 +171,24 @@ bool inIncolla()
     return incollando;
 }
 
+std::string tastoIntero(unsigned char primo)
+{
+    std::string tasto(1, static_cast<char>(primo));
+    unsigned char byte = 0;
+    if (primo == esc) {
+        while (!sequenzaCompleta(tasto) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
+            tasto += static_cast<char>(byte);
+        return tasto;
+    }
+    for (int seguiti = byteUtf8(primo) - 1; seguiti > 0; --seguiti) {
+        if (prossimoByte(byte, attesaSeguito, false, false) != Lettura::byte || !seguitoUtf8(byte))
+            break;
+        prossimoByte(byte, 0, false);
+        tasto += static_cast<char>(byte);
+    }
+    return tasto;
+}
+
 bool piuDiUnTasto()
 {
     // What is there now, without waiting for more.

@@ -26,21 +26,6 @@ constexpr Somigliante somiglianti[] = {
     {0xFF0E, 0xFF0E, '.'}, {0xFF0F, 0xFF0F, '/'}, {0xFF10, 0xFF19, '0'},
 };
 
-// The code point of the UTF-8 character at the start of `testo`, of
-// `lunghezza` bytes; 0 where those bytes are none.
-char32_t codice(std::string_view testo, int lunghezza)
-{
-    if (lunghezza < 2 || testo.size() < static_cast<std::size_t>(lunghezza))
-        return 0;
-    char32_t c = static_cast<unsigned char>(testo[0]) & (0x7F >> lunghezza);
-    for (int k = 1; k < lunghezza; ++k) {
-        if (!seguitoUtf8(static_cast<unsigned char>(testo[k])))
-            return 0;
-        c = c << 6 | (static_cast<unsigned char>(testo[k]) & 0x3F);
-    }
-    return c;
-}
-
 const Somigliante* somiglia(char32_t c)
 {
     for (const Somigliante& s : somiglianti)
@@ -72,7 +57,7 @@ std::string citazione(std::string_view token, std::string& perche)
     for (; k < token.size() && k < 40; ++k) {
         const auto c = static_cast<unsigned char>(token[k]);
         const int lunghezza = byteUtf8(c);
-        const char32_t carattere = codice(token.substr(k), lunghezza);
+        const char32_t carattere = lunghezza > 1 ? codiceUtf8(token.substr(k, static_cast<std::size_t>(lunghezza)), 0) : 0;
         if (const Somigliante* s = somiglia(carattere)) {
             citato += nomeDi(carattere);
             if (!somigliante) {
