@@ -202,6 +202,77 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
 }
 
 
+// A new line from the editor, typed after the screen's current line:
+// 1, or 0 at the end of input, or -1 on an error.
+int nuovaRigaDallEditor()
+{
+    preparaInvito(rigaInCorso());
+    if (!avviata)
+        scriviSubito(sequenzaIncollaSi);
+    // The editor draws its prompt from the first row the line's text
+    // took: a text wider than the window has wrapped, and the cursor
+    // stands on its last row (at the margin of a row just filled, as
+    // terminals wait for the next character to wrap).
+    // After a message, or a stop (the shell has written below it
+    // since), the text is not there: the editor draws it anew on the
+    // cursor's row.
+    // A stop or a resize between deciding where the text starts and
+    // going there would move the cursor from where the shell or the
+    // terminal left it; one while the editor draws its prompt would
+    // have the line drawn again below the shell's lines, and the prompt
+    // drawn a second time over the line's last row. Both wait until the
+    // editor has drawn the line and waits for a key: a stop then finds
+    // the line whole, and the line is drawn once more below what the
+    // shell writes.
+    sigset_t daTrattenere;
+    sigemptyset(&daTrattenere);
+    sigaddset(&daTrattenere, SIGTSTP);
+    sigaddset(&daTrattenere, SIGWINCH);
+    ::sigprocmask(SIG_BLOCK, &daTrattenere, &maschera);
+    trattenuti = true;
+    const bool sulloSchermo = rigaSulloSchermo() && daRidisegnare != aCapo;
+    const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
+    const std::size_t sopra = sulloSchermo && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
+    scriviSubito(sequenzaSu(sopra) + "\r");
+    rigaMostrata();
+    daRidisegnare = 0;
+    el_resize(editor);
+    // The first time the editor finds the terminal as the program found
+    // it, and takes its modes from that.
+    impostaModo(avviata ? Modo::riga : Modo::editor);
+    avviata = 1;
+    int quanti = 0;
+    const char* letta = el_gets(editor, &quanti);
+    lasciaISegnali(); // where the editor asked for no key
+    impostaModo(Modo::riga);
+    if (!letta || quanti <= 0) {
+        if (quanti < 0)
+            return -1;
+        rigaMostrata("^D"); // what the editor shows of the Ctrl-D that ended the input
+        return 0;
+    }
+    riga.assign(letta, static_cast<std::size_t>(quanti));
+    if (!soloSpazi(riga)) {
+        HistEvent evento;
+        const std::string voce = riga.substr(0, riga.find_last_not_of('\n') + 1);
+        history(storia, &evento, H_ENTER, voce.c_str());
+    }
+    dati = 0;
+    // A blank line in a paste (where the terminal takes a spreadsheet's
+    // CR LF for two line ends, or the text has one) takes the cursor
+    // back up to the row it ended, as if no Enter had come: the next
+    // line is drawn there after the same text, in its column, and the
+    // paste shows as the lines pasted.
+    if (inIncolla() && soloSpazi(riga)) {
+        scriviSubito(sequenzaSu(1));
+        aggiungiASchermata("\r");
+    } else {
+        aggiungiASchermata(riga); // as the editor showed it, with its Enter
+        nuovaRiga(); // the Enter that ended it took the cursor to a new line
+    }
+    return 1;
+}
+
 } // namespace
 
 void preparaRiga()
@@ -247,70 +318,8 @@ void preparaRiga()
 long leggiRiga(char* dove, std::size_t posto)
 {
     if (dati == riga.size()) {
-        preparaInvito(rigaInCorso());
-        if (!avviata)
-            scriviSubito(sequenzaIncollaSi);
-        // The editor draws its prompt from the first row the line's text
-        // took: a text wider than the window has wrapped, and the cursor
-        // stands on its last row (at the margin of a row just filled, as
-        // terminals wait for the next character to wrap).
-        // After a message, or a stop (the shell has written below it
-        // since), the text is not there: the editor draws it anew on the
-        // cursor's row.
-        // A stop or a resize between deciding where the text starts and
-        // going there would move the cursor from where the shell or the
-        // terminal left it; one while the editor draws its prompt would
-        // have the line drawn again below the shell's lines, and the prompt
-        // drawn a second time over the line's last row. Both wait until the
-        // editor has drawn the line and waits for a key: a stop then finds
-        // the line whole, and the line is drawn once more below what the
-        // shell writes.
-        sigset_t daTrattenere;
-        sigemptyset(&daTrattenere);
-        sigaddset(&daTrattenere, SIGTSTP);
-        sigaddset(&daTrattenere, SIGWINCH);
-        ::sigprocmask(SIG_BLOCK, &daTrattenere, &maschera);
-        trattenuti = true;
-        const bool sulloSchermo = rigaSulloSchermo() && daRidisegnare != aCapo;
-        const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
-        const std::size_t sopra = sulloSchermo && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
-        scriviSubito(sequenzaSu(sopra) + "\r");
-        rigaMostrata();
-        daRidisegnare = 0;
-        el_resize(editor);
-        // The first time the editor finds the terminal as the program found
-        // it, and takes its modes from that.
-        impostaModo(avviata ? Modo::riga : Modo::editor);
-        avviata = 1;
-        int quanti = 0;
-        const char* letta = el_gets(editor, &quanti);
-        lasciaISegnali(); // where the editor asked for no key
-        impostaModo(Modo::riga);
-        if (!letta || quanti <= 0) {
-            if (quanti < 0)
-                return -1;
-            rigaMostrata("^D"); // what the editor shows of the Ctrl-D that ended the input
-            return 0;
-        }
-        riga.assign(letta, static_cast<std::size_t>(quanti));
-        if (!soloSpazi(riga)) {
-            HistEvent evento;
-            const std::string voce = riga.substr(0, riga.find_last_not_of('\n') + 1);
-            history(storia, &evento, H_ENTER, voce.c_str());
-        }
-        dati = 0;
-        // A blank line in a paste (where the terminal takes a spreadsheet's
-        // CR LF for two line ends, or the text has one) takes the cursor
-        // back up to the row it ended, as if no Enter had come: the next
-        // line is drawn there after the same text, in its column, and the
-        // paste shows as the lines pasted.
-        if (inIncolla() && soloSpazi(riga)) {
-            scriviSubito(sequenzaSu(1));
-            aggiungiASchermata("\r");
-        } else {
-            aggiungiASchermata(riga); // as the editor showed it, with its Enter
-            nuovaRiga(); // the Enter that ended it took the cursor to a new line
-        }
+        if (const int esito = nuovaRigaDallEditor(); esito <= 0)
+            return esito;
     }
     const std::size_t quanti = std::min(posto, riga.size() - dati);
     std::memcpy(dove, riga.data() + dati, quanti);
