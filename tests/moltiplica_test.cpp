@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -51,7 +52,6 @@ std::vector<float> valori(std::size_t quanti, std::mt19937& caso, bool enormi)
 
 struct Nucleo {
     const char* nome;
-    const Piastrelle* tiles;
 };
 
 std::ostream& operator<<(std::ostream& os, const Nucleo& n)
@@ -59,15 +59,27 @@ std::ostream& operator<<(std::ostream& os, const Nucleo& n)
     return os << n.nome;
 }
 
-// The plain loop, and every set of tiles this processor can run: the ones
-// the program may choose, and no other.
+// The plain loop, and every set of tiles the program has: where this
+// processor (or this build) cannot run one, its rows are skipped, and say so.
+const Nucleo cicloSemplice = {"ciclo_semplice"};
 std::vector<Nucleo> nuclei()
 {
-    std::vector<Nucleo> tutti = {{"ciclo_semplice", nullptr}};
-    for (const Piastrelle& tiles : piastrelleEseguibili())
-        tutti.push_back({tiles.nome, &tiles});
-    return tutti;
+    return {cicloSemplice, {"avx512"}, {"avx2"}};
 }
+
+// The tiles of `nucleo`, or nullptr for the plain loop; false where they
+// cannot run here.
+bool eseguibili(const Nucleo& nucleo, const Piastrelle*& tiles)
+{
+    tiles = nullptr;
+    if (std::string(nucleo.nome) == cicloSemplice.nome)
+        return true;
+    for (const Piastrelle& candidate : piastrelleEseguibili())
+        if (std::string(candidate.nome) == nucleo.nome)
+            tiles = &candidate;
+    return tiles != nullptr;
+}
+
 
 void confronta(const Piastrelle* tiles, std::size_t n, std::size_t m, std::size_t p, bool enormi,
                std::mt19937& caso)
@@ -82,7 +94,15 @@ void confronta(const Piastrelle* tiles, std::size_t n, std::size_t m, std::size_
             << n << " x " << m << " x " << p << ", cell " << k << ": " << c[k] << " != " << atteso[k];
 }
 
-class Prodotto : public testing::TestWithParam<Nucleo> {};
+class Prodotto : public testing::TestWithParam<Nucleo> {
+protected:
+    void SetUp() override
+    {
+        if (!eseguibili(GetParam(), tiles))
+            GTEST_SKIP() << GetParam().nome << " tiles cannot run on this processor, or were not built";
+    }
+    const Piastrelle* tiles = nullptr;
+};
 
 // Every remainder of the tile sizes (4 rows; 8, 12 and 32 columns; 256
 // steps of the sum), zero dimensions, single rows and columns.
@@ -92,7 +112,7 @@ TEST_P(Prodotto, UgualeAlCicloSempliceSuOgniForma)
     for (std::size_t n : {0, 1, 3, 4, 5, 8, 9})
         for (std::size_t m : {0, 1, 5, 256, 257, 513})
             for (std::size_t p : {0, 1, 7, 8, 9, 12, 13, 31, 32, 33, 39, 41, 64, 71})
-                confronta(GetParam().tiles, n, m, p, false, caso);
+                confronta(tiles, n, m, p, false, caso);
 }
 
 // Several threads, each with a block of rows, against one: the same bits
@@ -108,10 +128,10 @@ TEST_P(Prodotto, SuPiuFiliUgualeAUnoSolo)
                     const auto a = valori(n * m, caso, enormi);
                     const auto b = valori(m * p, caso, enormi);
                     std::vector<float> uno(n * p, 1.0f);
-                    moltiplicaCon(GetParam().tiles, a.data(), b.data(), uno.data(), n, m, p);
+                    moltiplicaCon(tiles, a.data(), b.data(), uno.data(), n, m, p);
                     for (unsigned fili : {2u, 3u, 4u, 7u}) {
                         std::vector<float> molti(n * p, 12345.0f);
-                        moltiplicaSu(fili, GetParam().tiles, a.data(), b.data(), molti.data(), n, m, p);
+                        moltiplicaSu(fili, tiles, a.data(), b.data(), molti.data(), n, m, p);
                         for (std::size_t k = 0; k < n * p; ++k)
                             ASSERT_EQ(std::bit_cast<std::uint32_t>(molti[k]), std::bit_cast<std::uint32_t>(uno[k]))
                                 << n << " x " << m << " x " << p << " on " << fili << " threads, cell " << k;
@@ -124,14 +144,14 @@ TEST_P(Prodotto, UgualeAlCicloSempliceOltreIlLimite)
     std::mt19937 caso(11);
     for (std::size_t n : {1, 4, 6})
         for (std::size_t p : {1, 8, 40})
-            confronta(GetParam().tiles, n, 300, p, true, caso);
+            confronta(tiles, n, 300, p, true, caso);
     // A cell that overflows stays infinite, whatever finite products follow.
     const float grande = std::numeric_limits<float>::max();
     std::vector<float> a(4 * 3, grande), b(3 * 32, 2.0f);
     for (std::size_t k = 0; k < 32; ++k)
         b[2 * 32 + k] = -4.0f;
     std::vector<float> c(4 * 32);
-    moltiplicaCon(GetParam().tiles, a.data(), b.data(), c.data(), 4, 3, 32);
+    moltiplicaCon(tiles, a.data(), b.data(), c.data(), 4, 3, 32);
     EXPECT_TRUE(std::isinf(c[0]) && c[0] > 0) << c[0];
 }
 
