@@ -1,4 +1,6 @@
-// The quick way through a value, in one pass over a span of text: white
+// The quick way through a value, a subset of the grammar of grammatica.h
+// that changes with it (fuzz/lettura_fuzz.cpp checks the two agree), in one
+// pass over a span of text: white
 // space, then a whole number token of the reader's grammar (an optional
 // sign, digits with an optional point among them or after them, or a point
 // and digits, an optional exponent), then white space, all before the end of

@@ -1,4 +1,6 @@
-// The quickest way through the shortest tokens: white space, then a token
+// The quickest way through the shortest tokens, a subset of the grammar of
+// grammatica.h that changes with it (fuzz/lettura_fuzz.cpp checks the two
+// agree): white space, then a token
 // of an optional sign and at most eight digits (up to 2^24), with an
 // optional point among, before or after them, then white space, all within
 // sixteen bytes; found with a few vector instructions, so that finding where

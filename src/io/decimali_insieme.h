@@ -1,4 +1,6 @@
-// Many values at once: a run of text parsed by the reader's quick way, in
+// Many values at once (the subset of grammatica.h that decimale_comune.h
+// takes; fuzz/lettura_fuzz.cpp checks it on 1 to 7 threads): a run of text
+// parsed by the reader's quick way, in
 // place on one thread, and a long run in parts cut at white space on
 // several. A token the quick way leaves ends the run there: the plain reader
 // takes it, one token at a time, so that every message and every rejection

@@ -8,7 +8,8 @@
 // Input is read in large blocks; the rest of a block stays here for the next
 // read, so a key wait (which reads the terminal directly) never sees it.
 // Values follow the classic conventions: white space of any kind between them,
-// "." as the decimal point, and the longest prefix that is a number is taken.
+// "." as the decimal point, and the longest prefix that is a number is taken
+// (the grammar is defined once, in grammatica.h).
 #pragma once
 
 #include "caratteri.h"

@@ -1,5 +1,12 @@
 // The grammar of the values the reader takes, as pure functions over a span
-// of text: the longest prefix of [p, q) that is a number of each kind.
+// of text: the longest prefix of [p, q) that is a number of each kind. This
+// is its one definition. The quick ways (decimale_comune.h,
+// decimale_sedici.h, decimali_insieme.h) each take a subset of it, and give
+// way to it for the rest: a change here changes them too, and
+// fuzz/lettura_fuzz.cpp is the proof that they agree with it, value for
+// value and stop for stop. What is said of a token it refuses, and of one
+// it takes only part of (a comma, a second point), is in rifiuti.cpp; the
+// longest token it reads, in lettura.cpp.
 #pragma once
 
 #include <cstddef>
