@@ -55,15 +55,18 @@ void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b,
                    std::size_t m, std::size_t p)
 {
     std::fill(c, c + n * p, 0.0f);
-    std::size_t righe = 0;
-    std::size_t colonne = 0;
+    // The rows and the columns of c that whole tiles cover; the plain loop
+    // does the rest.
+    std::size_t righeInPiastrelle = 0;
+    std::size_t colonneInPiastrelle = 0;
     if (piastrelle && n >= righePiastrella) {
-        righe = n / righePiastrella * righePiastrella;
-        colonne = piastrelle->calcola(a, b, c, n, m, p, almeno(appunti.pannello, passiPannello * piastrelle->larghezza),
-                                      almeno(appunti.righeA, righe * passiPannello));
+        righeInPiastrelle = n / righePiastrella * righePiastrella;
+        colonneInPiastrelle =
+            piastrelle->calcola(a, b, c, n, m, p, almeno(appunti.pannello, passiPannello * piastrelle->larghezza),
+                                almeno(appunti.righeA, righeInPiastrelle * passiPannello));
     }
-    bordo(a, b, c, m, p, 0, righe, colonne, p);
-    bordo(a, b, c, m, p, righe, n, 0, p);
+    bordo(a, b, c, m, p, 0, righeInPiastrelle, colonneInPiastrelle, p);
+    bordo(a, b, c, m, p, righeInPiastrelle, n, 0, p);
 }
 
 void moltiplicaSu(unsigned fili, const Piastrelle* piastrelle, const float* a, const float* b, float* c,
