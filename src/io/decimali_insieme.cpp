@@ -151,5 +151,5 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
 
 std::size_t memoriaDiDecimaliInsieme(std::size_t byte)
 {
-    return inPagineGrandi((byte / 2 + 1) * sizeof(float));
+    return static_cast<std::size_t>(bytePosati((byte / 2 + 1) * sizeof(float), Posa::pagineGrandi));
 }

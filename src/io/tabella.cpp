@@ -86,7 +86,9 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
 std::size_t memoriaDelleTabelle()
 {
     const unsigned nuclei = filiDaUsare();
-    return nuclei > 1 ? inPagineGrandi(2 * nuclei * celleInUnaParte * (8 + formatoMassimo + 1)) : 0;
+    return nuclei > 1 ? static_cast<std::size_t>(
+                            bytePosati(2 * nuclei * celleInUnaParte * (8 + formatoMassimo + 1), Posa::pagineGrandi))
+                      : 0;
 }
 
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,

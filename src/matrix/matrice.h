@@ -2,6 +2,8 @@
 // matrix storage, element entry and the product's arithmetic.
 #pragma once
 
+#include "../sistema/pagine.h"
+
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -14,16 +16,9 @@ extern int colonne;
 extern int i;
 extern int j;
 
-// rows x columns elements, row by row, from a 64-byte boundary: a cache
-// line never holds the end of one thread's block of rows and the start of
-// the next one's. A matrix of 2 MiB or more starts at a 2 MiB boundary and
-// takes whole huge pages, its last one too.
-constexpr std::size_t allineamento = 64;
-struct LiberaMatrice {
-    std::size_t confine = allineamento; // the boundary it was given
-    void operator()(float* elementi) const noexcept;
-};
-using Matrice = std::unique_ptr<float[], LiberaMatrice>;
+// rows x columns elements, row by row, laid as Posa::secondoMisura says:
+// whole huge pages from 2 MiB on, else from a cache line.
+using Matrice = Grande<float>;
 
 inline std::size_t posizione(int riga, int colonna, int colonneTotali)
 {

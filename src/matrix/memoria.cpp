@@ -1,6 +1,7 @@
 #include "matrice.h"
 
 #include "disponibile.h"
+#include "moltiplica.h"
 
 #include "../io/dialogo.h"
 #include "../sistema/pagine.h"
@@ -18,29 +19,15 @@ constexpr bool latiLimitati = true;
 constexpr bool latiLimitati = false;
 #endif
 
-void LiberaMatrice::operator()(float* elementi) const noexcept
-{
-    ::operator delete[](elementi, std::align_val_t{confine});
-}
-
 namespace {
 
 // The largest block whose bytes a pointer difference can count.
 constexpr std::uint64_t bloccoMassimo = PTRDIFF_MAX;
 
-std::size_t confinePer(std::uint64_t byte)
+// The bytes of a matrix's elements.
+std::uint64_t byteDegliElementi(const Richiesta& richiesta)
 {
-    return byte >= paginaGrande ? paginaGrande : allineamento;
-}
-
-// The bytes of a matrix's storage: its elements', rounded up to its
-// boundary, so that a large one is whole huge pages.
-std::uint64_t bytePresi(const Richiesta& richiesta)
-{
-    const std::uint64_t byte =
-        static_cast<std::uint64_t>(richiesta.righe) * static_cast<std::uint64_t>(richiesta.colonne) * sizeof(float);
-    const std::uint64_t confine = confinePer(byte);
-    return (byte + confine - 1) / confine * confine;
+    return static_cast<std::uint64_t>(richiesta.righe) * static_cast<std::uint64_t>(richiesta.colonne) * sizeof(float);
 }
 
 bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
@@ -56,8 +43,8 @@ bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
 bool acquisisci(std::initializer_list<Richiesta> richieste)
 {
     // Beside its matrices an operation needs the reader's and the table
-    // writer's buffers, and a little for the product's.
-    std::uint64_t servono = memoriaDellaLettura() + memoriaDelleTabelle() + (std::uint64_t{1} << 20);
+    // writer's buffers, and the product's.
+    std::uint64_t servono = memoriaDellaLettura() + memoriaDelleTabelle() + memoriaDelProdotto();
     const std::uint64_t disponibile = memoriaDisponibile();
     for (const Richiesta& richiesta : richieste) {
         const std::int64_t elementi = static_cast<std::int64_t>(richiesta.righe) * richiesta.colonne;
@@ -66,26 +53,21 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
             return nonSiCrea(richiesta, componi(messaggio::troppiElementi,
                                                 {{"massimo", std::to_string(MATRICI_MAX_ELEMENTI)}}));
-        const std::uint64_t byte = bytePresi(richiesta);
-        servono += byte + confinePer(byte);
+        const std::uint64_t byte = bytePosati(byteDegliElementi(richiesta), Posa::secondoMisura);
+        servono += byte + confineDi(byte, Posa::secondoMisura);
         // With 32-bit addresses a matrix of fewer elements than an int
         // counts can still have more bytes than one block, or all of them
         // together, can span.
         if (byte > bloccoMassimo || servono > SIZE_MAX || servono > disponibile)
             return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
     }
+    // A large matrix is whole huge pages, its last one too: left in small
+    // pages, the last 1.9 MB of a matrix of 4,000,000 bytes took 465 faults.
     for (const Richiesta& richiesta : richieste) {
-        const auto byte = static_cast<std::size_t>(bytePresi(richiesta));
-        const std::size_t confine = confinePer(byte);
-        richiesta.matrice = Matrice(
-            static_cast<float*>(::operator new[](byte, std::align_val_t{confine}, std::nothrow)), LiberaMatrice{confine});
+        richiesta.matrice = grandeOppureNiente<float>(
+            static_cast<std::size_t>(richiesta.righe) * static_cast<std::size_t>(richiesta.colonne), Posa::secondoMisura);
         if (!richiesta.matrice)
             return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
-        // A large matrix is whole huge pages, its last one too: left in
-        // small pages, the last 1.9 MB of a matrix of 4,000,000 bytes took
-        // 465 faults.
-        if (confine == paginaGrande)
-            chiediPagineGrandi(richiesta.matrice.get(), byte);
     }
     return true;
 }

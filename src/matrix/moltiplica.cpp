@@ -32,6 +32,13 @@ void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t 
     }
 }
 
+// The rows of c a thread takes at a time, at least: enough that copying
+// their panels of b costs little next to their sums, few enough that the
+// threads share the rows evenly.
+constexpr std::size_t righeMinime = 64;
+// ... rounded up to a tile's rows and a 64-byte boundary of c: 16 rows at most.
+constexpr std::size_t righeMassime = righeMinime + 15;
+
 // Each thread's scratch for the tiles, kept from one block of rows to the
 // next: new memory faults at its first touch of every 4 KiB, and a large
 // product has many blocks.
@@ -74,10 +81,7 @@ void moltiplicaSu(unsigned fili, const Piastrelle* piastrelle, const float* a, c
 {
     // Blocks of whole rows, each starting on a 64-byte boundary of c (c
     // itself starts on one) and on a tile's first row: row r starts on one
-    // when r x p floats are a multiple of 16. A block is large enough that
-    // copying its panels of b costs little next to its sums, and small
-    // enough that the threads share the rows evenly.
-    constexpr std::size_t righeMinime = 64;
+    // when r x p floats are a multiple of 16.
     const std::size_t granulo = std::lcm(righePiastrella, 16 / std::gcd(p, std::size_t{16}));
     const std::size_t righeOgni = (righeMinime + granulo - 1) / granulo * granulo;
     const std::size_t blocchi = std::max<std::size_t>(1, (n + righeOgni - 1) / righeOgni);
@@ -102,4 +106,13 @@ void moltiplica(const float* a, const float* b, float* c, int n, int m, int p)
     iniziaAvanzamento(Attivita::calcolo, messaggio::prodotto, messaggio::righe, righeC);
     moltiplicaSu(fili, piastrelleMigliori(), a, b, c, righeC, passi, colonneC);
     fineAvanzamento();
+}
+
+std::size_t memoriaDelProdotto()
+{
+    const Piastrelle* piastrelle = piastrelleMigliori();
+    if (!piastrelle)
+        return 0;
+    return filiDaUsare() *
+           (passiPannello * piastrelle->larghezza * sizeof(float) + righeMassime * passiPannello * sizeof(double));
 }

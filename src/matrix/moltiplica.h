@@ -15,3 +15,7 @@ void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b,
 // bit.
 void moltiplicaSu(unsigned fili, const Piastrelle* piastrelle, const float* a, const float* b, float* c,
                   std::size_t n, std::size_t m, std::size_t p);
+
+// The most memory a product takes beside its matrices: each thread's
+// scratch for the tiles of one block of rows, which it keeps.
+std::size_t memoriaDelProdotto();

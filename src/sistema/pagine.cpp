@@ -1,27 +1,22 @@
 #include "pagine.h"
 
-#include <new>
-
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
 
-void chiediPagineGrandi([[maybe_unused]] void* inizio, [[maybe_unused]] std::size_t byte)
+void* prendiGrande(std::size_t byte, Posa posa, std::size_t& confine) noexcept
 {
+    confine = static_cast<std::size_t>(confineDi(byte, posa));
+    const auto tutti = static_cast<std::size_t>(bytePosati(byte, posa));
+    void* inizio = ::operator new[](tutti, std::align_val_t{confine}, std::nothrow);
 #ifdef __linux__
-    ::madvise(inizio, byte, MADV_HUGEPAGE);
+    if (inizio && confine == paginaGrande)
+        ::madvise(inizio, tutti, MADV_HUGEPAGE);
 #endif
-}
-
-void* prendiGrande(std::size_t byte)
-{
-    const std::size_t tutti = inPagineGrandi(byte);
-    void* inizio = ::operator new[](tutti, std::align_val_t{paginaGrande});
-    chiediPagineGrandi(inizio, tutti);
     return inizio;
 }
 
-void LasciaGrande::operator()(void* inizio) const noexcept
+void Lascia::operator()(void* inizio) const noexcept
 {
-    ::operator delete[](inizio, std::align_val_t{paginaGrande});
+    ::operator delete[](inizio, std::align_val_t{confine});
 }
