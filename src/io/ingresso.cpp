@@ -1,28 +1,18 @@
-// Standard input, or the source handed down, read ahead in one buffer: a
-// pipe raised to 1 MiB where the system lets it, and a large regular file
-// read on every core at once, each thread its own piece (pread). At the
-// end, a file on standard input is given back its offset.
+// The input buffer: standard input, or the source handed down, read ahead
+// in one buffer, whose indices move here alone. What standard input is, and
+// how much of it has come, is the system's (canale_ingresso.h). At the end,
+// a file on standard input is given back its offset.
 #include "ingresso.h"
+#include "canale_ingresso.h"
 #include "caratteri.h"
 #include "dialogo.h"
 
-#include "../lavoro/lavoro.h"
 #include "../sistema/pagine.h"
-#include "../sistema/sistema.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -39,22 +29,6 @@ struct Ingresso {
 };
 Ingresso ingresso{0, 0, false};
 
-bool giaArrivato()
-{
-#ifdef _WIN32
-    return false;
-#else
-    pollfd attesa{0, POLLIN, 0};
-    return ::poll(&attesa, 1, 0) > 0;
-#endif
-}
-
-// Standard input itself.
-long leggiStandard(char* dove, std::size_t posto)
-{
-    return senzaInterruzioni(0, false, [&] { return ::read(0, dove, static_cast<unsigned>(posto)); });
-}
-
 Sorgente sorgente = leggiStandard;
 
 // What is still buffered, moved to the start of the buffer.
@@ -70,14 +44,8 @@ void compatta()
 // (`{ matrici; cat; } < file`) has the rest. On every way out but a signal.
 void lasciaIngresso()
 {
-#ifndef _WIN32
-    // (On Windows standard input is read in text mode, whose line ends do
-    // not count the bytes of the file.)
-    struct stat file {};
-    if (sorgente == leggiStandard && ingresso.occupati > ingresso.inizio && ::fstat(0, &file) == 0 &&
-        S_ISREG(file.st_mode))
-        ::lseek(0, -static_cast<off_t>(ingresso.occupati - ingresso.inizio), SEEK_CUR);
-#endif
+    if (sorgente == leggiStandard)
+        restituisciIngresso(ingresso.occupati - ingresso.inizio);
 }
 
 [[maybe_unused]] const bool lasciatoAllaFine = std::atexit(lasciaIngresso) == 0;
@@ -115,7 +83,7 @@ bool riempi()
         return false;
     // Whatever is on the screen so far must be seen before the program
     // waits: here, for every source.
-    if (sorgente != leggiStandard || !giaArrivato())
+    if (sorgente != leggiStandard || !ingressoPronto())
         svuotaUscita();
     compatta();
     const long letti = sorgente(buffer + ingresso.occupati, capienzaIngresso - ingresso.occupati);
@@ -171,78 +139,11 @@ std::string prendiToken(std::size_t quanti)
 
 bool aBlocchi()
 {
-#ifdef _WIN32
-    return false;
-#else
-    static const bool possibile = [] {
-        struct stat file {};
-        if (::fstat(0, &file) != 0)
-            return false;
-#ifdef F_SETPIPE_SZ
-        // (Raised, never lowered: a pipe already larger is left as it is.)
-        const int capienza = static_cast<int>(capienzaIngresso);
-        if (S_ISFIFO(file.st_mode))
-            return ::fcntl(0, F_GETPIPE_SZ) >= capienza || ::fcntl(0, F_SETPIPE_SZ, capienza) >= capienza;
-#endif
-        return S_ISREG(file.st_mode);
-    }();
-    return possibile && sorgente == leggiStandard;
-#endif
+    return sorgente == leggiStandard && ingressoCapiente(capienzaIngresso);
 }
-
-#ifndef _WIN32
-namespace {
-
-// Below this much room a file is read the plain way.
-constexpr std::size_t lettiInParti = capienzaIngresso / 4;
-
-// The next `posto` bytes of a regular file on standard input, into the
-// buffer after what it holds, read on every core at once, each thread its
-// own piece (one thread alone would copy them while the others wait). The
-// file's offset is moved past the bytes read, as one read would move it.
-// Returns how many: none where the file has less than that left, or is not
-// a file (the plain read takes the rest, and says any error).
-std::size_t leggiInParti(std::size_t posto)
-{
-    const unsigned fili = filiDaUsare();
-    struct stat file {};
-    if (fili < 2 || posto < lettiInParti || sorgente != leggiStandard || ::fstat(0, &file) != 0 ||
-        !S_ISREG(file.st_mode))
-        return 0;
-    const off_t da = ::lseek(0, 0, SEEK_CUR);
-    if (da < 0 || file.st_size - da < static_cast<off_t>(posto))
-        return 0;
-    char* const dove = buffer + ingresso.occupati;
-    const std::size_t perParte = posto / fili;
-    auto quanti = [&](std::size_t k) { return k + 1 == fili ? posto - k * perParte : perParte; };
-    std::vector<std::size_t> letti(fili, 0);
-    inParallelo(fili, fili, [&](std::size_t k) {
-        const std::size_t inizio = k * perParte;
-        while (letti[k] < quanti(k)) {
-            const auto fatti = senzaInterruzioni([&] {
-                return ::pread(0, dove + inizio + letti[k], quanti(k) - letti[k],
-                               da + static_cast<off_t>(inizio + letti[k]));
-            });
-            if (fatti <= 0)
-                return;
-            letti[k] += static_cast<std::size_t>(fatti);
-        }
-    });
-    // (The file may have been cut short meanwhile: what follows a piece
-    // read short is read again.)
-    std::size_t tutti = 0;
-    for (std::size_t k = 0; k < fili && (k == 0 || letti[k - 1] == quanti(k - 1)); ++k)
-        tutti += letti[k];
-    ::lseek(0, da + static_cast<off_t>(tutti), SEEK_SET);
-    return tutti;
-}
-
-} // namespace
-#endif
 
 void prendiArrivato()
 {
-#ifndef _WIN32
     if (ingresso.esaurito)
         return;
     // Once half of the buffer has been taken, the rest first goes to its
@@ -250,16 +151,7 @@ void prendiArrivato()
     // however few values each call takes (a token refused after every few).
     if (ingresso.inizio >= capienzaIngresso / 2)
         compatta();
-    ingresso.occupati += leggiInParti(capienzaIngresso - ingresso.occupati);
-    pollfd pronto{0, POLLIN, 0};
-    while (!ingresso.esaurito && ingresso.occupati < capienzaIngresso && ::poll(&pronto, 1, 0) > 0) {
-        const auto letti = senzaInterruzioni(
-            [&] { return ::read(0, buffer + ingresso.occupati, capienzaIngresso - ingresso.occupati); });
-        if (letti <= 0) {
-            ingresso.esaurito = letti == 0;
-            break; // an error is the plain reader's to say
-        }
-        ingresso.occupati += static_cast<std::size_t>(letti);
-    }
-#endif
+    bool finito = false;
+    ingresso.occupati += leggiArrivato(buffer + ingresso.occupati, capienzaIngresso - ingresso.occupati, finito);
+    ingresso.esaurito = ingresso.esaurito || finito;
 }
