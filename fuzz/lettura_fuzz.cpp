@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
         return 0;
     // The first bytes choose the threads and the sizes of the parts.
     const unsigned fili = 1 + dati[0] % 7;
-    const Divisione divisione{dati[1], std::size_t{1} + dati[2] % 64};
+    const Ripartizione ripartizione{dati[1], std::size_t{1} + dati[2] % 64};
     const std::string testo(reinterpret_cast<const char*>(dati + 3), quanti - 3);
     const char* inizio = testo.data();
     const char* fine = inizio + testo.size();
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
     for (const std::size_t chiesti : {attesi.size(), attesi.size() / 2 + 1}) {
         std::vector<float> valori(chiesti + 1);
         const char* ripresa = nullptr;
-        const std::size_t presi = decimaliInsieme(inizio, taglio, fine, valori.data(), chiesti, fili, ripresa, divisione);
+        const std::size_t presi = decimaliInsieme(inizio, taglio, fine, valori.data(), chiesti, fili, ripresa, ripartizione);
         // (A token the text ends with, past its last white space, is not
         // part of the run.)
         std::size_t dentro = 0;

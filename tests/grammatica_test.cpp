@@ -86,7 +86,7 @@ TEST(Grammatica, ComeLaLibreriaC)
             ASSERT_EQ(d.lunghezza, static_cast<std::size_t>(fine - p)) << testo;
         if (d.lunghezza > 0) {
             float numero = 0;
-            ASSERT_EQ(valoreGenerale(p, p + d.lunghezza, numero), !fuori) << testo;
+            ASSERT_EQ(valoreDellaLibreria(p, p + d.lunghezza, numero), !fuori) << testo;
             if (!fuori) {
                 ASSERT_EQ(std::bit_cast<std::uint32_t>(numero), std::bit_cast<std::uint32_t>(atteso)) << testo;
             }

@@ -75,7 +75,7 @@ Testo conSporco(Testo t, std::size_t dove, const std::string& sporco)
 // Reads `t` on 1, 2, 3 and 7 threads and checks it against strtof, token by
 // token, up to `attesi` values.
 void confronta(const Testo& t, std::size_t quanti, std::size_t attesi, const std::string& quale,
-               Divisione divisione = {})
+               Ripartizione ripartizione = {})
 {
     for (unsigned fili : {1u, 2u, 3u, 7u}) {
         std::vector<float> valori(quanti, -1.0f);
@@ -83,7 +83,7 @@ void confronta(const Testo& t, std::size_t quanti, std::size_t attesi, const std
         const char* inizio = t.testo.data();
         const char* fine = inizio + t.testo.size();
         const std::size_t presi =
-            decimaliInsieme(inizio, fine, fine, valori.data(), quanti, fili, ripresa, divisione);
+            decimaliInsieme(inizio, fine, fine, valori.data(), quanti, fili, ripresa, ripartizione);
         ASSERT_EQ(presi, attesi) << quale << " on " << fili << " threads, stopped before \"" << (presi < t.token.size() ? t.token[presi] : "") << "\"";
         for (std::size_t k = 0; k < presi; ++k)
             ASSERT_EQ(std::bit_cast<std::uint32_t>(valori[k]), t.valori[k])
@@ -136,7 +136,7 @@ TEST(Insieme, InPartiPiccoleOgniPosto)
     const Testo pulito = scrivi(pochi, 3);
     // (And with no text read alone, as a block is read that follows one
     // taken whole.)
-    for (const Divisione piccola : {Divisione{100, 40}, Divisione{0, 40}}) {
+    for (const Ripartizione piccola : {Ripartizione{100, 40}, Ripartizione{0, 40}}) {
         for (std::size_t dove = 0; dove < pochi; ++dove) {
             const std::string come = " (" + std::to_string(piccola.daSolo) + " bytes alone)";
             confronta(conSporco(pulito, dove, sporchi[dove % std::size(sporchi)]), pochi, dove,

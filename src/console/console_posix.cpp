@@ -225,7 +225,7 @@ void leggiTasto(bool ultima = false)
         // none of it is read, all of it is the shell's.
         if (ultima && !tastiLetti() && tastiInCoda() > 1)
             break;
-        if (prossimoByte(primo, -1, false, false) != Lettura::byte)
+        if (guardaByte(primo, -1) != Lettura::byte)
             break;
         if (primo == esc && marcaDiIncolla()) {
             if (ultima && inIncolla())
@@ -243,17 +243,17 @@ void leggiTasto(bool ultima = false)
         if (inIncolla() || (giaArrivati && bianco) || (!ultima && piuDiUnTasto())) {
             if (!bianco)
                 break;
-            prossimoByte(primo, 0, false);
+            prendiByte();
             giaArrivati = tastiLetti();
             continue;
         }
-        prossimoByte(primo, 0, false);
+        prendiByte();
         // The rest of a key that sends several bytes, so that none of them
         // is left for a later read; Escape alone if nothing follows at once.
         (void)tastoIntero(primo);
         break;
     }
-    impostaModo(rigaAvviata() ? Modo::riga : Modo::originale);
+    impostaModo(rigaAvviata() ? Modo::traLeRighe : Modo::originale);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 enum class Modo {
     originale, // as the program found it
     tasto,     // one key at a time, without echo
-    riga,      // between two lines of the line editor: no echo
+    traLeRighe, // between two lines of the line editor: no echo
     editor,    // the line editor's own, which it sets itself while it reads a line
 };
 

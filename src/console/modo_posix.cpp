@@ -47,7 +47,7 @@ void impostaModo(Modo modo)
     // The editor's own mode is its to set.
     const termios* nuovo = modo == Modo::tasto ? &modoTasto
                            : modo == Modo::originale ? &modoOriginale
-                           : modo == Modo::riga      ? &modoRiga
+                           : modo == Modo::traLeRighe      ? &modoRiga
                                                      : nullptr;
     if (nuovo)
         ::tcsetattr(0, TCSANOW, nuovo);

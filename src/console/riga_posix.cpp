@@ -178,7 +178,7 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
     }
     for (;;) {
         unsigned char byte = 0;
-        const Lettura esito = prossimoByte(byte, -1, true, false);
+        const Lettura esito = guardaByte(byte, -1, Attesa::svegliabile);
         if (esito == Lettura::sveglia) {
             // (Taken before drawing: a signal meanwhile asks again.)
             if (const std::sig_atomic_t come = daRidisegnare) {
@@ -193,7 +193,7 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
             return -1;
         if (byte == esc && marcaDiIncolla())
             continue;
-        prossimoByte(byte, 0, false);
+        prendiByte();
         if (byte == esc && !tastoDaDare())
             continue;
         *carattere = utf8 ? carattereUtf8(byte) : static_cast<wchar_t>(byte);
@@ -239,12 +239,12 @@ int nuovaRigaDallEditor()
     el_resize(editor);
     // The first time the editor finds the terminal as the program found
     // it, and takes its modes from that.
-    impostaModo(avviata ? Modo::riga : Modo::editor);
+    impostaModo(avviata ? Modo::traLeRighe : Modo::editor);
     avviata = 1;
     int quanti = 0;
     const char* letta = el_gets(editor, &quanti);
     lasciaISegnali(); // where the editor asked for no key
-    impostaModo(Modo::riga);
+    impostaModo(Modo::traLeRighe);
     if (!letta || quanti <= 0) {
         if (quanti < 0)
             return -1;

@@ -19,9 +19,12 @@ void preparaTastiera(bool aBlocchi);
 long leggiTerminale(char* dove, std::size_t posto);
 // Wakes a wait that asked for it; for signal handlers.
 void svegliaTastiera();
-// The next byte, waiting at most `millisecondi` (-1: no limit); taken only
-// with `prendi`. `svegliabile`: svegliaTastiera ends the wait.
-Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi = true);
+// The next byte, waiting at most `millisecondi` (-1: no limit), not yet
+// taken; with Attesa::svegliabile, svegliaTastiera ends the wait.
+enum class Attesa { sorda, svegliabile };
+Lettura guardaByte(unsigned char& byte, int millisecondi, Attesa attesa = Attesa::sorda);
+// Takes the byte guardaByte has just given.
+void prendiByte();
 // The bytes of the key whose first byte `primo` has just been taken: with
 // the rest of its escape sequence (ESC [ ... final byte, ESC O and a byte,
 // ESC and a byte) or of its UTF-8 character, each taken as it comes, within

@@ -120,16 +120,21 @@ void svegliaTastiera()
     errno = errnoSalvato;
 }
 
-Lettura prossimoByte(unsigned char& byte, int millisecondi, bool svegliabile, bool prendi)
+Lettura guardaByte(unsigned char& byte, int millisecondi, Attesa attesa)
 {
     while (primo == ultimo) {
-        const Lettura esito = altriTasti(millisecondi, svegliabile);
+        const Lettura esito = altriTasti(millisecondi, attesa == Attesa::svegliabile);
         if (esito != Lettura::byte)
             return esito;
     }
     byte = letti[primo];
-    primo += prendi;
     return Lettura::byte;
+}
+
+void prendiByte()
+{
+    if (primo < ultimo)
+        ++primo;
 }
 
 bool tastiLetti()
@@ -176,14 +181,16 @@ std::string tastoIntero(unsigned char primo)
     std::string tasto(1, static_cast<char>(primo));
     unsigned char byte = 0;
     if (primo == esc) {
-        while (!sequenzaCompleta(tasto) && prossimoByte(byte, attesaSeguito, false) == Lettura::byte)
+        while (!sequenzaCompleta(tasto) && guardaByte(byte, attesaSeguito) == Lettura::byte) {
+            prendiByte();
             tasto += static_cast<char>(byte);
+        }
         return tasto;
     }
     for (int seguiti = byteUtf8(primo) - 1; seguiti > 0; --seguiti) {
-        if (prossimoByte(byte, attesaSeguito, false, false) != Lettura::byte || !seguitoUtf8(byte))
+        if (guardaByte(byte, attesaSeguito) != Lettura::byte || !seguitoUtf8(byte))
             break;
-        prossimoByte(byte, 0, false);
+        prendiByte();
         tasto += static_cast<char>(byte);
     }
     return tasto;

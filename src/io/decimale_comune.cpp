@@ -61,10 +61,10 @@ const char* decimaleComune(const char* p, const char* fine, float& numero)
     if (fine - p >= leggibiliDalBreve)
         if (const char* dopo = decimaleBreve(p, numero))
             return dopo;
-    return decimaleDisteso(p, fine, numero);
+    return decimaleOltreIlBreve(p, fine, numero);
 }
 
-const char* decimaleDisteso(const char* p, const char* fine, float& numero)
+const char* decimaleOltreIlBreve(const char* p, const char* fine, float& numero)
 {
     while (p < fine && spazio(*p))
         ++p;
@@ -114,10 +114,10 @@ const char* decimaleDisteso(const char* p, const char* fine, float& numero)
     if (quante <= cifreSicure &&
         (valoreEsatto(mantissa, scala, negativo, numero) || valoreDoppio(mantissa, scala, negativo, numero)))
         return s;
-    return valoreGenerale(p, s, numero) ? s : nullptr;
+    return valoreDellaLibreria(p, s, numero) ? s : nullptr;
 }
 
-bool valoreGenerale(const char* p, const char* q, float& numero)
+bool valoreDellaLibreria(const char* p, const char* q, float& numero)
 {
     float valore = 0;
     // from_chars takes no leading plus

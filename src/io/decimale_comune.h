@@ -17,9 +17,9 @@
 const char* decimaleComune(const char* p, const char* fine, float& numero);
 // The same, where the sixteen-byte way (decimale_sedici.h) has just been
 // tried.
-const char* decimaleDisteso(const char* p, const char* fine, float& numero);
+const char* decimaleOltreIlBreve(const char* p, const char* fine, float& numero);
 
 // The value of the number [p, q) of the reader's grammar, correctly
 // rounded, where it is one: false, with nothing set, beyond the range of
 // floats. Below the normal floats it is 0 or a subnormal.
-bool valoreGenerale(const char* p, const char* q, float& numero);
+bool valoreDellaLibreria(const char* p, const char* q, float& numero);

@@ -42,7 +42,7 @@ Fila inFila(const char* inizio, const char* fine, const char* leggibile, float* 
             }
         }
         float valore; // (a token past `fine` may not be stored: the slot may be another thread's)
-        const char* finito = breve ? decimaleDisteso(fila.dopo, leggibile, valore)
+        const char* finito = breve ? decimaleOltreIlBreve(fila.dopo, leggibile, valore)
                                    : decimaleComune(fila.dopo, leggibile, valore);
         if (!finito || finito > fine) {
             const char* p = fila.dopo;
@@ -135,18 +135,18 @@ std::size_t inParti(const char* inizio, const char* fine, const char* leggibile,
 } // namespace
 
 std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* leggibile, float* dove,
-                            std::size_t quanti, unsigned fili, const char*& ripresa, Divisione divisione)
+                            std::size_t quanti, unsigned fili, const char*& ripresa, Ripartizione ripartizione)
 {
-    const std::size_t perParte = std::max<std::size_t>(divisione.perParte, 1);
-    const bool diviso = fili > 1 && static_cast<std::size_t>(fine - inizio) >= divisione.daSolo + 4 * perParte;
-    const char* primaFine = diviso ? spazioDa(inizio + divisione.daSolo, fine) : fine;
+    const std::size_t perParte = std::max<std::size_t>(ripartizione.perParte, 1);
+    const bool diviso = fili > 1 && static_cast<std::size_t>(fine - inizio) >= ripartizione.daSolo + 4 * perParte;
+    const char* primaFine = diviso ? spazioDa(inizio + ripartizione.daSolo, fine) : fine;
     const Fila prima = inFila(inizio, primaFine, leggibile, dove, quanti);
     ripresa = prima.dopo;
     if (!prima.tutta || prima.presi == quanti || primaFine == fine)
         return prima.presi;
     return prima.presi +
            inParti(primaFine, fine, leggibile, dove + prima.presi, quanti - prima.presi, fili, perParte,
-                   divisione.massimo, ripresa);
+                   ripartizione.massimo, ripresa);
 }
 
 std::size_t memoriaDiDecimaliInsieme(std::size_t byte)

@@ -18,7 +18,7 @@
 // Room for the values of runs of up to
 // `massimo` bytes is taken at the first need, so that a later, longer run
 // does not take new memory (whose pages are slow to touch the first time).
-struct Divisione {
+struct Ripartizione {
     std::size_t daSolo = 1 << 16;
     std::size_t perParte = 1 << 15;
     std::size_t massimo = 0;
@@ -30,7 +30,7 @@ struct Divisione {
 // that may be read beyond it. Returns how many, and in `ripresa` where
 // reading goes on, right after the last value taken.
 std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* leggibile, float* dove,
-                            std::size_t quanti, unsigned fili, const char*& ripresa, Divisione divisione = {});
+                            std::size_t quanti, unsigned fili, const char*& ripresa, Ripartizione ripartizione = {});
 
 // The most memory decimaliInsieme takes beside the values, for a run of
 // `byte` bytes on more than one thread.

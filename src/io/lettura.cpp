@@ -95,7 +95,7 @@ const char* convertiDecimale(const Prefisso& trovato, const char* p, float& nume
 {
     if (trovato.esatto && valoreEsatto(trovato.mantissa, trovato.scala, *p == '-', numero))
         return nullptr;
-    if (!valoreGenerale(p, p + trovato.lunghezza, numero))
+    if (!valoreDellaLibreria(p, p + trovato.lunghezza, numero))
         return messaggio::fuoriIntervallo;
     return nullptr;
 }
@@ -118,12 +118,12 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     while (taglio > 0 && !spazio(testo[taglio - 1]))
         --taglio;
     const char* ripresa = testo.data();
-    Divisione divisione;
-    divisione.massimo = capienzaIngresso;
+    Ripartizione ripartizione;
+    ripartizione.massimo = capienzaIngresso;
     if (diFila)
-        divisione.daSolo = 0;
+        ripartizione.daSolo = 0;
     const std::size_t presi = decimaliInsieme(testo.data(), testo.data() + taglio, testo.data() + testo.size(), dove,
-                                              quanti, filiDaUsare(), ripresa, divisione);
+                                              quanti, filiDaUsare(), ripresa, ripartizione);
     prendiFino(ripresa);
     const auto letti = static_cast<std::size_t>(ripresa - testo.data());
     diFila = presi < quanti && soloSpazi(testo.substr(letti, taglio - letti));

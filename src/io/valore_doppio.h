@@ -2,7 +2,7 @@
 // product in double precision, which lies within a few of its last places
 // of the exact value and so rounds to the same float, unless the exact
 // value lies about as close to a tie between two floats. Such a value, and
-// one beyond the normal floats, is the full conversion's (valoreGenerale in
+// one beyond the normal floats, is the full conversion's (valoreDellaLibreria in
 // decimale_comune.h), which this must equal wherever it gives a value.
 #pragma once
 

@@ -66,7 +66,7 @@ Squadra& squadra()
 }
 thread_local bool inUnGiro = false;
 
-void prendi(Squadra& s, FaiParte parte, const void* lavoro, std::size_t parti)
+void faiLeParti(Squadra& s, FaiParte parte, const void* lavoro, std::size_t parti)
 {
     for (std::size_t k; (k = s.prossima.fetch_add(1, std::memory_order_relaxed)) < parti;)
         parte(lavoro, k);
@@ -88,7 +88,7 @@ void aiuta(unsigned numero)
         const void* lavoro = s.lavoro;
         const std::size_t parti = s.parti;
         chiave.unlock();
-        prendi(s, parte, lavoro, parti);
+        faiLeParti(s, parte, lavoro, parti);
         chiave.lock();
         if (--s.dentro == 0)
             s.uscito.notify_one();
@@ -161,7 +161,7 @@ void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const v
     s.sveglia.notify_all();
 
     inUnGiro = true;
-    prendi(s, parte, lavoro, parti);
+    faiLeParti(s, parte, lavoro, parti);
     inUnGiro = false;
 
     chiave.lock();

@@ -4,7 +4,7 @@
 #include <sys/mman.h>
 #endif
 
-void* prendiGrande(std::size_t byte, Posa posa, std::size_t& confine) noexcept
+void* allocaGrande(std::size_t byte, Posa posa, std::size_t& confine) noexcept
 {
     confine = static_cast<std::size_t>(confineDi(byte, posa));
     const auto tutti = static_cast<std::size_t>(bytePosati(byte, posa));

@@ -51,14 +51,14 @@ using Grande = std::unique_ptr<T[], Lascia>;
 // At least `byte` bytes, not set, laid as `posa`, its huge pages asked for
 // as such; nullptr where there is no memory. (The caller has checked that
 // bytePosati fits in a size.)
-void* prendiGrande(std::size_t byte, Posa posa, std::size_t& confine) noexcept;
+void* allocaGrande(std::size_t byte, Posa posa, std::size_t& confine) noexcept;
 
 // `quanti` values of T, or none where there is no memory.
 template <typename T>
 Grande<T> grandeOppureNiente(std::size_t quanti, Posa posa = Posa::pagineGrandi) noexcept
 {
     std::size_t confine = 0;
-    T* inizio = static_cast<T*>(prendiGrande(quanti * sizeof(T), posa, confine));
+    T* inizio = static_cast<T*>(allocaGrande(quanti * sizeof(T), posa, confine));
     return Grande<T>(inizio, Lascia{confine});
 }
 // The same that throws std::bad_alloc, as new does, where there is none.
