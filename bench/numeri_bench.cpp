@@ -5,7 +5,7 @@
 // library's writing of the same results.
 #include "../src/io/decimali_insieme.h"
 #include "../src/io/dialogo.h"
-#include "../src/io/formato.h"
+#include "../src/numeri/formato.h"
 
 #include <benchmark/benchmark.h>
 

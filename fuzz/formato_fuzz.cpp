@@ -3,7 +3,7 @@
 // writer and by printf; all of them together are a table, written on 1 to 7
 // threads with a prefix of 0 to 15 bytes, in parts of 1 to 16 cells,
 // against each cell in turn by printf. Any difference aborts.
-#include "../src/io/formato.h"
+#include "../src/numeri/formato.h"
 #include "../src/io/dialogo.h"
 
 #include <cstdint>

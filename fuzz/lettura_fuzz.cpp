@@ -5,10 +5,10 @@
 // whole token without a word, the quick ways take it, to the same float bit
 // for bit; where it would refuse it, warn about it or take only part of it,
 // they stop there. Any difference aborts.
-#include "../src/io/caratteri.h"
-#include "../src/io/decimale_comune.h"
+#include "../src/numeri/caratteri.h"
+#include "../src/numeri/decimale_comune.h"
 #include "../src/io/decimali_insieme.h"
-#include "../src/io/grammatica.h"
+#include "../src/numeri/grammatica.h"
 
 #include <bit>
 #include <cmath>

@@ -3,7 +3,7 @@
 // its own (magnitudes from 1e-10 to 1e15), random ones over the whole range,
 // and every float around each power of ten and each rounding tie that it
 // meets.
-#include "../src/io/formato.h"
+#include "../src/numeri/formato.h"
 
 #include <gtest/gtest.h>
 

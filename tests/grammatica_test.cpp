@@ -1,8 +1,8 @@
 // The grammar of values on its own: the longest prefix of a span that is a
 // number, where the span ends, and the value it stands for, against the C
 // library's reading of the same text.
-#include "../src/io/decimale_comune.h"
-#include "../src/io/grammatica.h"
+#include "../src/numeri/decimale_comune.h"
+#include "../src/numeri/grammatica.h"
 
 #include <gtest/gtest.h>
 

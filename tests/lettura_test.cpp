@@ -1,9 +1,9 @@
 // The reader's conversion of decimals, bit for bit against the C library's,
 // over the many short numbers that take its quick way and the edges of it.
 #include "../src/io/dialogo.h"
-#include "../src/io/decimale_comune.h"
-#include "../src/io/decimale_sedici.h"
-#include "../src/io/valore_doppio.h"
+#include "../src/numeri/decimale_comune.h"
+#include "../src/numeri/decimale_sedici.h"
+#include "../src/numeri/valore_doppio.h"
 
 #include <gtest/gtest.h>
 

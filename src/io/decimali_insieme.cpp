@@ -1,8 +1,8 @@
 #include "decimali_insieme.h"
-#include "caratteri.h"
+#include "../numeri/caratteri.h"
 
-#include "decimale_comune.h"
-#include "decimale_sedici.h"
+#include "../numeri/decimale_comune.h"
+#include "../numeri/decimale_sedici.h"
 
 #include "../lavoro/lavoro.h"
 #include "../sistema/pagine.h"

@@ -12,7 +12,7 @@
 // (the grammar is defined once, in grammatica.h).
 #pragma once
 
-#include "caratteri.h"
+#include "../numeri/caratteri.h"
 #include "../schermo/messaggi.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 // a file on standard input is given back its offset.
 #include "ingresso.h"
 #include "canale_ingresso.h"
-#include "caratteri.h"
+#include "../numeri/caratteri.h"
 #include "dialogo.h"
 
 #include "../sistema/pagine.h"

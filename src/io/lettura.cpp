@@ -1,14 +1,14 @@
 // The reader's values: each read as the grammar has it, refused and read
 // again, or taken in large blocks.
 #include "dialogo.h"
-#include "caratteri.h"
+#include "../numeri/caratteri.h"
 
-#include "decimale_comune.h"
+#include "../numeri/decimale_comune.h"
 #include "decimali_insieme.h"
-#include "grammatica.h"
+#include "../numeri/grammatica.h"
 #include "ingresso.h"
 #include "rifiuti.h"
-#include "valore_esatto.h"
+#include "../numeri/valore_esatto.h"
 
 #include "../lavoro/lavoro.h"
 #include "../schermo/schermo.h"

@@ -1,6 +1,6 @@
 // The reader's messages about what it does not take as it stands.
 #include "rifiuti.h"
-#include "caratteri.h"
+#include "../numeri/caratteri.h"
 #include "dialogo.h"
 #include "ingresso.h"
 

@@ -1,6 +1,6 @@
 #include "dialogo.h"
 
-#include "formato.h"
+#include "../numeri/formato.h"
 
 #include "../schermo/schermo.h"
 

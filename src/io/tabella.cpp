@@ -1,6 +1,6 @@
 #include "dialogo.h"
 
-#include "formato.h"
+#include "../numeri/formato.h"
 
 #include "../lavoro/lavoro.h"
 #include "../sistema/pagine.h"
