@@ -160,7 +160,8 @@ bool tastoDaDare()
     for (const Sinonimo& sinonimo : sinonimi)
         if (sequenza == sinonimo.sequenza)
             sequenza = sinonimo.come;
-    const bool diTasto = sequenza.size() > 2 && (sequenza[1] == '[' || sequenza[1] == 'O');
+    // (A terminal's late answer, ESC ] ..., is no key either.)
+    const bool diTasto = sequenza.size() > 2 && (sequenza[1] == '[' || sequenza[1] == 'O' || sequenza[1] == ']');
     if (diTasto && std::none_of(std::begin(tasti), std::end(tasti), [&](const Tasto& t) { return sequenza == t.sequenza; }))
         return false;
     restoDelTasto = sequenza.substr(1);

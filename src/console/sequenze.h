@@ -95,14 +95,19 @@ inline constexpr Sinonimo sinonimi[] = {{CSI "P", CSI "3~"}}; // Delete, as st s
 
 // Whether `sequenza`, which starts with ESC, is a whole escape sequence:
 // ESC "[", parameters and a final byte from 0x40 to 0x7E (arrows, function
-// keys, colours); ESC "O" and one byte (keys in application mode); ESC and
-// any other byte (Alt with a key).
+// keys, colours); ESC "O" and one byte (keys in application mode); ESC "]"
+// up to BEL or ST, or 64 bytes (a terminal's answer about its colours, which
+// may come after its wait, among the keys); ESC and any other byte (Alt
+// with a key).
 inline bool sequenzaCompleta(std::string_view sequenza)
 {
     if (sequenza.size() < 2)
         return false;
     if (sequenza[1] == '[')
         return sequenza.size() > 2 && sequenza.back() >= 0x40 && sequenza.back() <= 0x7E;
+    if (sequenza[1] == ']')
+        return sequenza.size() >= 64 || (sequenza.size() > 2 && sequenza.back() == '\a') ||
+               (sequenza.size() > 3 && sequenza.substr(sequenza.size() - 2) == "\033\\");
     return sequenza[1] != 'O' || sequenza.size() > 2;
 }
 
