@@ -104,4 +104,18 @@ INSTANTIATE_TEST_SUITE_P(Forme, Tabella,
                                          Forma{"senza_righe", "\t ", 0, 9, false}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Every cell as long as a number gets, each ending a row, in parts of a few
+// cells: each part's text fills all the room a part is given, and the
+// parts, formatted on several threads at once, still come out whole.
+TEST(Tabella, LeCellePiuLungheRiempionoOgniParte)
+{
+    const std::vector<float> valori(5000, -1.17549435e-38f);
+    const std::string atteso = cellaPerCella("\t", valori, valori.size(), 1, 1, 1);
+    for (unsigned fili : {2u, 3u, 7u})
+        for (std::size_t perParte : {1u, 7u, 64u})
+            ASSERT_EQ(catturato([&] { scriviTabellaSu(fili, "\t", valori.data(), valori.size(), 1, 1, 1, perParte); }),
+                      atteso)
+                << "on " << fili << " threads, " << perParte << " cells a part";
+}
+
 } // namespace
