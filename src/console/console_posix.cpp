@@ -197,61 +197,89 @@ bool chiediColoriPredefiniti()
     return true;
 }
 
-// `ultima`: the pause before the program ends, which reads no byte beyond
-// its key, so that what comes after it is left for whoever reads the
-// terminal next (the shell).
-void leggiTasto(bool ultima = false)
+// What a wait makes of the byte at the front, `primo`, not yet taken: a
+// paste's mark (Avanzo::segno), or what a paste left (Avanzo::preso), is
+// taken and the wait goes on; any other byte of a paste, or of more than one
+// key come at once (`piuDiUno`, asked only where it matters), ends the wait
+// and is left for the reads (Avanzo::fine); anything else is the key
+// (Avanzo::nessuno). `giaArrivati`: the bytes read ahead came with the last
+// line, never pressed at this wait: a key typed ahead still counts, but
+// white space among them is what a paste left.
+enum class Avanzo { nessuno, segno, preso, fine };
+Avanzo avanzoDiIncolla(unsigned char primo, bool& giaArrivati, bool (*piuDiUno)())
+{
+    if (primo == esc && marcaDiIncolla()) {
+        // What follows the paste's end is what came with it, if it was
+        // read with it; else it is pressed here.
+        giaArrivati = tastiLetti();
+        return Avanzo::segno;
+    }
+    // Pasted text is no key. What the reads left of it, line ends and
+    // blanks that no read could use, is taken, and the wait goes on (for
+    // the paste's end mark too).
+    const bool bianco = spazio(static_cast<char>(primo));
+    if (!inIncolla() && !(giaArrivati && bianco) && !piuDiUno())
+        return Avanzo::nessuno;
+    if (!bianco)
+        return Avanzo::fine;
+    prendiByte();
+    giaArrivati = tastiLetti();
+    return Avanzo::preso;
+}
+
+// The key, taken whole: the rest of a key that sends several bytes, so that
+// none of them is left for a later read; Escape alone if nothing follows at
+// once.
+void prendiIlTasto(unsigned char primo)
+{
+    prendiByte();
+    (void)tastoIntero(primo);
+}
+
+// A pause's wait, and the wait after a result: one key, which no read ever
+// sees; a paste is no key.
+void attendiUnTasto()
 {
     if (!decise.tastiera)
         return;
     impostaModo(Modo::tasto);
-    if (ultima) {
-        // A paste from now on comes as the shell that reads it next wants
-        // it: unmarked.
-        if (decise.editor && rigaAvviata()) {
-            segniSpenti = 1;
-            scriviSubito(sequenzaIncollaNo);
-        }
-        lasciaIlResto();
-    }
-    // Bytes already read ahead came with the last line, never pressed at
-    // this wait: a key typed ahead still counts, but white space among them
-    // is what a paste left.
     bool giaArrivati = tastiLetti();
-    for (;;) {
-        unsigned char primo = 0;
-        // At the last pause, more than one byte at once is a paste or keys
-        // typed ahead (or a key that sends several, such as an arrow):
-        // none of it is read, all of it is the shell's.
-        if (ultima && !tastiLetti() && tastiInCoda() > 1)
-            break;
-        if (guardaByte(primo, -1) != Lettura::byte)
-            break;
-        if (primo == esc && marcaDiIncolla()) {
-            if (ultima && inIncolla())
-                break; // the paste is the shell's: none of it is read here
-            // What follows the paste's end is what came with it, if it was
-            // read with it; else it is pressed here.
-            giaArrivati = tastiLetti();
+    unsigned char primo = 0;
+    while (guardaByte(primo, -1) == Lettura::byte) {
+        const Avanzo avanzo = avanzoDiIncolla(primo, giaArrivati, piuDiUnTasto);
+        if (avanzo == Avanzo::segno || avanzo == Avanzo::preso)
             continue;
-        }
-        // Pasted text is no key. What the reads left of it, line ends and
-        // blanks that no read could use, is taken, and the wait goes on
-        // (for the paste's end mark too); anything else ends the wait and is
-        // left for the reads.
-        const bool bianco = spazio(static_cast<char>(primo));
-        if (inIncolla() || (giaArrivati && bianco) || (!ultima && piuDiUnTasto())) {
-            if (!bianco)
-                break;
-            prendiByte();
-            giaArrivati = tastiLetti();
-            continue;
-        }
-        prendiByte();
-        // The rest of a key that sends several bytes, so that none of them
-        // is left for a later read; Escape alone if nothing follows at once.
-        (void)tastoIntero(primo);
+        if (avanzo == Avanzo::nessuno)
+            prendiIlTasto(primo);
         break;
+    }
+    impostaModo(rigaAvviata() ? Modo::traLeRighe : Modo::originale);
+}
+
+// The pause before the program ends: one key, and no byte beyond it, so
+// that what comes after it is left for whoever reads the terminal next (the
+// shell). A paste from now on comes unmarked, as the shell wants it; more
+// than one byte at once (a paste, keys typed ahead, a key such as an arrow)
+// is none of this wait's: the shell gets it whole.
+void attendiLUltimoTasto()
+{
+    if (!decise.tastiera)
+        return;
+    impostaModo(Modo::tasto);
+    if (decise.editor && rigaAvviata()) {
+        segniSpenti = 1;
+        scriviSubito(sequenzaIncollaNo);
+    }
+    lasciaIlResto();
+    bool giaArrivati = tastiLetti();
+    unsigned char primo = 0;
+    while ((tastiLetti() || tastiInCoda() <= 1) && guardaByte(primo, -1) == Lettura::byte) {
+        const Avanzo avanzo = avanzoDiIncolla(primo, giaArrivati, [] { return false; });
+        if (avanzo == Avanzo::preso || (avanzo == Avanzo::segno && !inIncolla()))
+            continue;
+        if (avanzo == Avanzo::nessuno)
+            prendiIlTasto(primo);
+        break; // (after a paste's start: the paste is the shell's, none of it read here)
     }
     impostaModo(rigaAvviata() ? Modo::traLeRighe : Modo::originale);
 }
@@ -308,12 +336,12 @@ void pulisciSchermo()
 
 namespace {
 
-void pausaCon(bool ultima)
+void pausaCon(void (*attesa)())
 {
     scrivi(invitoPausa);
     svuotaUscita();
     inPausa = decise.tastiera && decise.sequenze;
-    leggiTasto(ultima);
+    attesa();
     inPausa = 0;
     scrivi("\n");
 }
@@ -322,16 +350,16 @@ void pausaCon(bool ultima)
 
 void pausa()
 {
-    pausaCon(false);
+    pausaCon(attendiUnTasto);
 }
 
 void ultimaPausa()
 {
-    pausaCon(true);
+    pausaCon(attendiLUltimoTasto);
 }
 
 void attendiTasto()
 {
     svuotaUscita();
-    leggiTasto();
+    attendiUnTasto();
 }
