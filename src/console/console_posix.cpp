@@ -43,7 +43,8 @@ struct Capacita {
     bool avanzamento; // standard error is a terminal that can show a line rewritten in place
 };
 
-// Decided once, at start.
+// Decided once, by preparaConsole, before any signal handler is installed;
+// only read after.
 Capacita decise{};
 
 // Read by the signal handlers.

@@ -117,8 +117,11 @@ void metti(char* dove, std::uint64_t parola)
 } // namespace
 
 // On a cache line of its own: where another change moved it by 16 bytes,
-// a transpose of 2000 x 2000 on one core took a fifth longer (AMD EPYC,
-// Zen 4), for the same instructions.
+// a transpose of 2000 x 2000 on one core took a fifth longer, for the same
+// instructions. One measurement, on one processor (an AVX-512 AMD EPYC);
+// it holds where the function stays out of line, as the table writer and
+// the output call it from other files (with link-time optimisation too,
+// here); where a compiler inlines it, the attribute does nothing.
 [[gnu::aligned(64)]] char* formatoGenerale(float numero, char* dove)
 {
     const auto bit = std::bit_cast<std::uint32_t>(numero);
