@@ -9,6 +9,7 @@
 //
 // The escape sequences it writes, and the keys it knows whatever the
 // terminal's description says, are listed in sequenze.h.
+#include "disposizione.h"
 #include "modo.h"
 #include "riga.h"
 #include "sequenze.h"
@@ -61,27 +62,6 @@ void lasciaISegnali()
     }
 }
 
-// Columns `testo` takes from column `da` on: tabs stop every 8 columns, a
-// UTF-8 character takes one; in the program's text an escape sequence takes
-// none, in a typed line a control character shows as two (^X).
-std::size_t colonne(std::string_view testo, std::size_t da, bool sequenzeInvisibili)
-{
-    std::size_t colonna = da;
-    for (std::size_t k = 0; k < testo.size(); ++k) {
-        const auto c = static_cast<unsigned char>(testo[k]);
-        if (c == '\t') {
-            colonna = colonna / 8 * 8 + 8;
-        } else if (c == esc && sequenzeInvisibili) {
-            k = fineSequenza(testo, k) - 1;
-        } else if (c < 0x20 || c == 0x7F) {
-            colonna += 2;
-        } else if (!seguitoUtf8(c)) {
-            ++colonna;
-        }
-    }
-    return colonna - da;
-}
-
 // The line's text as the editor's prompt: its tabs as the blanks they
 // stand for (the editor gives a tab in a prompt no room), its escape
 // sequences marked as taking none.
@@ -132,8 +112,9 @@ void ridisegna(bool daQui)
         const std::size_t righeDellaRiga = occupate / finestra + 1;
         const auto altezza = static_cast<std::size_t>(altezzaFinestra());
         const std::size_t restano = altezza > righeDellaRiga ? altezza - righeDellaRiga + 1 : 1;
+        const std::string_view schermata = schermataFinoAllaRiga();
         scriviSubito(std::string(sequenzaInizioSchermo) + sequenzaCancellaSotto +
-                     std::string(schermataDaRidisegnare(finestra, restano)));
+                     std::string(schermata.substr(inizioCheEntra(schermata, finestra, restano))));
     }
     el_resize(editor);
     el_set(editor, EL_REFRESH);

@@ -58,7 +58,6 @@ inline std::string sequenzaSu(std::size_t righe)
 }
 inline constexpr char sequenzaInizioSchermo[] = CSI "H";
 inline constexpr char sequenzaCancellaSotto[] = CSI "J";
-inline constexpr char sequenzaDoveCursore[] = CSI "6n";
 
 // Keys the line editor knows whatever the terminal's description says, as
 // most terminals send them (an old or wrong TERM is common over ssh and in

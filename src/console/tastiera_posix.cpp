@@ -36,6 +36,14 @@ std::size_t perLettura = 1;
 // Written by signal handlers, to wake a wait: a self-pipe.
 int sveglia[2] = {-1, -1};
 
+// The terminal's answer at [da, a) of what is read, taken out of it: the
+// keys around it stay, in their order.
+void togli(std::size_t da, std::size_t a)
+{
+    std::memmove(letti + da, letti + a, ultimo - a);
+    ultimo -= a - da;
+}
+
 // Reads more behind what is there, waiting at most `millisecondi` (-1: no
 // limit).
 Lettura altriTasti(int millisecondi, bool svegliabile)
@@ -241,8 +249,7 @@ bool posizioneCursore(int& riga, int& colonna)
                 continue;
             riga = numeri[0];
             colonna = numeri[1];
-            std::memmove(letti + k, letti + q + 1, ultimo - q - 1);
-            ultimo -= q + 1 - k;
+            togli(k, q + 1);
             return true;
         }
         const auto resta =
@@ -276,8 +283,7 @@ std::string rispostaColore(int quale)
             continue;
         std::string risposta(reinterpret_cast<const char*>(letti + k), q - k);
         risposta += fine;
-        std::memmove(letti + k, letti + dopo, ultimo - dopo);
-        ultimo -= dopo - k;
+        togli(k, dopo);
         return risposta;
     }
     return {};

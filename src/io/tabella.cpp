@@ -15,6 +15,15 @@
 
 namespace {
 
+// The most a text of `celle` cells after a prefix of `prefisso` characters
+// takes: each its prefix, its number and a line end. (The words the
+// formatter stores past a number are overwritten by the next cell; only the
+// last cell of a text needs the rest of formatoMassimo.)
+std::size_t testoMassimo(std::size_t prefisso, std::size_t celle)
+{
+    return celle * (prefisso + formatoPiuLungo + 1) + (formatoMassimo - formatoPiuLungo);
+}
+
 struct Tabella {
     std::string_view prefisso;
     const float* valori;
@@ -22,14 +31,6 @@ struct Tabella {
     std::size_t passoRiga;
     std::size_t passoColonna;
 
-    // The most one cell takes: its prefix, its number and a line end. (The
-    // words the formatter stores past a number are overwritten by the next
-    // cell; only the last cell of a text needs the rest of formatoMassimo.)
-    std::size_t cellaMassima() const { return prefisso.size() + formatoPiuLungo + 1; }
-    std::size_t testoMassimo(std::size_t celle) const
-    {
-        return celle * cellaMassima() + (formatoMassimo - formatoPiuLungo);
-    }
 
     // The cells [da, a) in row-major order, each row ended by a line end.
     // A prefix of up to 8 characters, the program's, goes in as one store of
@@ -73,7 +74,7 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     const std::size_t celle = righe * colonne;
     const std::size_t partiPerGiro = 2 * std::max(fili, 1u);
     // Not set beforehand: every byte written out is formatted first.
-    const std::size_t perTesto = tabella.testoMassimo(cellePerParte);
+    const std::size_t perTesto = testoMassimo(prefisso.size(), cellePerParte);
     const Grande<char> testi = grande<char>(partiPerGiro * perTesto);
     std::vector<std::size_t> lunghezze(partiPerGiro);
     for (std::size_t giro = 0; giro < celle; giro += partiPerGiro * cellePerParte) {
@@ -92,9 +93,8 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
 std::size_t memoriaDelleTabelle()
 {
     const unsigned nuclei = filiDaUsare();
-    const Tabella conPrefissoLungo{"<- 8 ->.", nullptr, 1, 1, 1}; // a prefix of 8 characters
     return nuclei > 1 ? static_cast<std::size_t>(
-                            bytePosati(2 * nuclei * conPrefissoLungo.testoMassimo(celleInUnaParte), Posa::pagineGrandi))
+                            bytePosati(2 * nuclei * testoMassimo(8, celleInUnaParte), Posa::pagineGrandi))
                       : 0;
 }
 

@@ -17,7 +17,7 @@ void schermataPulita();
 // `testo` was written on the screen.
 void aggiungiASchermata(std::string_view testo);
 // The record up to the screen's current line, whose text the editor draws
-// as its prompt: up to the last line end or carriage return. Only as much
-// of it as fits in `righe` rows of `colonne` columns, from the start of a
-// line: the rest was above the top of the window.
-std::string_view schermataDaRidisegnare(std::size_t colonne, std::size_t righe);
+// as its prompt: up to the last line end or carriage return, from the top
+// of the screen as it was cleared (or from a line's start, where only the
+// end is kept).
+std::string_view schermataFinoAllaRiga();
