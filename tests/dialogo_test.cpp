@@ -208,6 +208,44 @@ TEST(Dialogo, TraspostaGrande)
     }
 }
 
+// Results computed cell by cell in blocks of a huge page of floats (524,288
+// cells) on every thread: 730 x 720 is one block and 1,312 cells more. Cell
+// k of A holds k and of B k % 7; the sum is their sum, the product by -1 the
+// negatives, -0 first.
+TEST(Dialogo, SommaEProdottoPerScalareInPiuBlocchi)
+{
+    constexpr int righe = 730, colonne = 720;
+    const std::string dimensioni = std::to_string(righe) + " X " + std::to_string(colonne);
+    std::string a, b, somma, scalato;
+    for (int k = 0; k < righe * colonne; ++k) {
+        const char* dopo = k % colonne == colonne - 1 ? "\n" : " ";
+        a += std::to_string(k) + dopo;
+        b += std::to_string(k % 7) + dopo;
+        somma += "\t " + std::to_string(k + k % 7) + (*dopo == '\n' ? "\n" : "");
+        scalato += "\t -" + std::to_string(k) + (*dopo == '\n' ? "\n" : "");
+    }
+    for (const char* fili : {"MATRICI_FILI=1", "MATRICI_FILI=3"}) {
+        const Esito diSomma = esegui("s " + std::to_string(righe) + " " + std::to_string(colonne) + "\n" + a + b + "e\n",
+                                     {fili});
+        EXPECT_TRUE(diSomma.uscita == MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici " + dimensioni +
+                                          "\n\n\n\n" + PAUSA + caricamentoSomma(righe, colonne) +
+                                          "\n\n\t Risultato della somma delle matrici :\n\n" + somma + MENU + FINE)
+            << "the sum's standard output differs, " << fili;
+        const Esito diScalare =
+            esegui("y " + std::to_string(righe) + " " + std::to_string(colonne) + " -1\n" + a + "e\n", {fili});
+        EXPECT_TRUE(diScalare.uscita == MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice " + dimensioni +
+                                            "\n\n\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
+                                            caricamento(righe, colonne) + eco(righe * colonne) +
+                                            "\n\n Prodotto della matrice con il numero scalare -1 : \n\n" + scalato +
+                                            MENU + FINE)
+            << "the product by a scalar's standard output differs, " << fili;
+        for (const Esito* esito : {&diSomma, &diScalare}) {
+            EXPECT_EQ(esito->errori, "") << fili;
+            EXPECT_EQ(esito->stato, 0) << fili;
+        }
+    }
+}
+
 // Far more input than one read takes, past a pause and into the values:
 // nothing waits at the pause, and no byte of the values is lost to it.
 TEST(Dialogo, MoltoInputDopoUnaPausa)

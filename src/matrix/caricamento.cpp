@@ -39,9 +39,6 @@ void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome)
             letti = 0;
         }
     }
-    // As the loops over the rows and the columns leave them.
-    i = righeM;
-    if (righeM > 0)
-        j = colonneM;
+    fineDeiCicli(righeM, colonneM);
     fineAvanzamento();
 }

@@ -20,11 +20,9 @@ extern int j;
 // whole huge pages from 2 MiB on, else from a cache line.
 using Matrice = Grande<float>;
 
-inline std::size_t posizione(int riga, int colonna, int colonneTotali)
-{
-    return static_cast<std::size_t>(riga) * static_cast<std::size_t>(colonneTotali) +
-           static_cast<std::size_t>(colonna);
-}
+// i and j as the loops over the rows and the columns of a matrix of
+// `righeM` x `colonneM` leave them.
+void fineDeiCicli(int righeM, int colonneM);
 
 // A result of `righeM` x `colonneM`, row by row, each cell after `prefisso`;
 // then a line on standard error if any cell went beyond the range of floats.

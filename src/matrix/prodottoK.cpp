@@ -1,3 +1,4 @@
+#include "celle.h"
 #include "matrice.h"
 #include "operazioni.h"
 
@@ -22,12 +23,8 @@ void prodottoK()
     caricaLUnicaMatrice(m.get());
 
     scrivi("\n\n Prodotto della matrice con il numero scalare ", scalare, " : \n\n");
-    for (i = 0; i < righe; ++i) {
-        for (j = 0; j < colonne; ++j) {
-            float& cella = m[posizione(i, j, colonne)];
-            cella = static_cast<float>(static_cast<double>(cella) * scalare);
-        }
-    }
+    perOgniCella(righe, colonne,
+                 [&](std::size_t k) { m[k] = static_cast<float>(static_cast<double>(m[k]) * scalare); });
     scriviRisultato("\t ", m.get(), righe, colonne);
     attendiTasto();
 }

@@ -1,3 +1,4 @@
+#include "celle.h"
 #include "matrice.h"
 #include "operazioni.h"
 
@@ -29,12 +30,8 @@ void somma()
     caricaMatrice(b.get(), righe, colonne, "B");
 
     scrivi("\n\n\t Risultato della somma delle matrici :\n\n");
-    for (i = 0; i < righe; ++i) {
-        for (j = 0; j < colonne; ++j) {
-            const std::size_t cella = posizione(i, j, colonne);
-            c[cella] = static_cast<float>(static_cast<double>(a[cella]) + b[cella]);
-        }
-    }
+    perOgniCella(righe, colonne,
+                 [&](std::size_t k) { c[k] = static_cast<float>(static_cast<double>(a[k]) + b[k]); });
     scriviRisultato("\t ", c.get(), righe, colonne);
     attendiTasto();
 }
