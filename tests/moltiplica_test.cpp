@@ -115,16 +115,17 @@ TEST_P(Prodotto, UgualeAlCicloSempliceSuOgniForma)
                 confronta(tiles, n, m, p, false, caso);
 }
 
-// Several threads, each with a block of rows, against one: the same bits
-// on every shape, the blocks' remainders included, and with sums that
+// Several threads, each with a block of rows over a window of columns,
+// against one: the same bits on every shape, the remainders of the blocks,
+// of the windows and of the bands of blocks included, and with sums that
 // overflow.
 TEST_P(Prodotto, SuPiuFiliUgualeAUnoSolo)
 {
     std::mt19937 caso(13);
     for (const bool enormi : {false, true})
-        for (std::size_t n : {0, 1, 16, 17, 33, 47, 64, 100})
+        for (std::size_t n : {0, 1, 16, 17, 33, 47, 64, 100, 300})
             for (std::size_t m : {0, 1, 257})
-                for (std::size_t p : {0, 1, 13, 33, 71}) {
+                for (std::size_t p : {0, 1, 13, 33, 71, 150}) {
                     const auto a = valori(n * m, caso, enormi);
                     const auto b = valori(m * p, caso, enormi);
                     std::vector<float> uno(n * p, 1.0f);

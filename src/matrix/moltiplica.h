@@ -10,9 +10,9 @@
 void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n,
                    std::size_t m, std::size_t p);
 
-// The same on up to `fili` threads, each taking a block of whole rows of c:
-// every cell is computed as by one thread, so the result is the same to the
-// bit.
+// The same on up to `fili` threads, each taking a block of rows of c over a
+// window of its columns at a time: every cell is computed as by one
+// thread, so the result is the same to the bit.
 void moltiplicaSu(unsigned fili, const Piastrelle* piastrelle, const float* a, const float* b, float* c,
                   std::size_t n, std::size_t m, std::size_t p);
 

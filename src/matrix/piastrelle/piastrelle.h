@@ -13,10 +13,12 @@ struct Piastrelle {
     const char* nome;      // of the vector unit
     std::size_t larghezza; // of the widest tile
     // Adds to c every product in rows [0, n / R * R) and in the columns from
-    // 0 to the one it returns. Its scratch: `pannello` holds passiPannello x
-    // larghezza floats, `righeA` n / R * R x passiPannello doubles.
+    // 0 to the one it returns, at most `colonne`: the rows of b and of c are
+    // p floats apart, and may go on past `colonne`. Its scratch: `pannello`
+    // holds passiPannello x larghezza floats, `righeA` n / R * R x
+    // passiPannello doubles.
     std::size_t (*calcola)(const float* a, const float* b, float* c, std::size_t n, std::size_t m,
-                           std::size_t p, float* pannello, double* righeA);
+                           std::size_t p, std::size_t colonne, float* pannello, double* righeA);
 };
 
 // Each is built for its own processor: reached through the list below.

@@ -37,12 +37,14 @@ struct Piastrella {
                 Isa::salva(c + r * p + v * Isa::corsie, somme[r][v]);
     }
 
-    // The tiles from column `inizio` on; returns the column where they end.
+    // The tiles from column `inizio` on, before `fine`; returns the column
+    // where they end.
     static std::size_t striscia(const float* a, const float* b, float* c, std::size_t n, std::size_t m,
-                                std::size_t p, float* pannello, double* righeA, std::size_t inizio)
+                                std::size_t p, std::size_t fine, float* pannello, double* righeA,
+                                std::size_t inizio)
     {
         const std::size_t righe = n / righePiastrella * righePiastrella;
-        const std::size_t colonne = inizio + (p - inizio) / larghezza * larghezza;
+        const std::size_t colonne = inizio + (fine - inizio) / larghezza * larghezza;
         for (std::size_t s0 = 0; s0 < m; s0 += passiPannello) {
             const std::size_t passi = m - s0 < passiPannello ? m - s0 : passiPannello;
             // The rows over these steps, widened once for all the strips:
@@ -64,10 +66,10 @@ struct Piastrella {
 // Wide tiles, then narrow ones for the columns left over.
 template <typename Isa, std::size_t V>
 std::size_t tutte(const float* a, const float* b, float* c, std::size_t n, std::size_t m, std::size_t p,
-                  float* pannello, double* righeA)
+                  std::size_t colonne, float* pannello, double* righeA)
 {
-    const std::size_t fatte = Piastrella<Isa, V>::striscia(a, b, c, n, m, p, pannello, righeA, 0);
-    return Piastrella<Isa, 1>::striscia(a, b, c, n, m, p, pannello, righeA, fatte);
+    const std::size_t fatte = Piastrella<Isa, V>::striscia(a, b, c, n, m, p, colonne, pannello, righeA, 0);
+    return Piastrella<Isa, 1>::striscia(a, b, c, n, m, p, colonne, pannello, righeA, fatte);
 }
 
 } // namespace
