@@ -89,7 +89,8 @@ TEST_P(Tabella, SuPiuFiliComeCellaPerCella)
               atteso);
 }
 
-// Parts hold 16384 cells; a round takes two parts a thread.
+// Parts hold 4096 cells, in rooms two a thread: the larger tables go round
+// the rooms many times.
 INSTANTIATE_TEST_SUITE_P(Forme, Tabella,
                          testing::Values(Forma{"una_cella", "\t ", 1, 1, false},
                                          Forma{"meno_di_una_parte", "\t", 7, 300, false},

@@ -24,6 +24,10 @@ void scrivi(int numero);
 void scrivi(float numero);
 // `testo` `volte` times over.
 void scriviRipetuto(std::string_view testo, std::size_t volte);
+// `testo` as it is, right after what is collected so far: a part of a large
+// table, which copying would cost the thread that writes it out as much as
+// writing it.
+void scriviSenzaCopia(std::string_view testo);
 
 template <typename... Parti>
     requires(sizeof...(Parti) > 1)
@@ -38,8 +42,9 @@ void scrivi(const Parti&... parti)
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
                    std::size_t passoRiga, std::size_t passoColonna);
 // The same formatted on up to `fili` threads, in parts of `cellePerParte`
-// cells written out in order.
-inline constexpr std::size_t celleInUnaParte = 1 << 14;
+// cells written out in order by this thread while the others format the
+// parts that follow.
+inline constexpr std::size_t celleInUnaParte = 1 << 12;
 void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valori, std::size_t righe,
                      std::size_t colonne, std::size_t passoRiga, std::size_t passoColonna,
                      std::size_t cellePerParte = celleInUnaParte);

@@ -48,12 +48,8 @@ void scriviOFinisci(const char* dati, std::size_t quanti)
 
 void aggiungi(const char* dati, std::size_t quanti)
 {
-    // A large text (a part of a table formatted on many cores) goes out as
-    // it is, after what is collected so far: copying it first would cost the
-    // thread that writes it out as much as writing it.
     if (quanti >= capienza / 2) {
-        svuotaUscita();
-        scriviOFinisci(dati, quanti);
+        scriviSenzaCopia(std::string_view(dati, quanti));
         return;
     }
     if (quanti > capienza - usati)
@@ -63,6 +59,12 @@ void aggiungi(const char* dati, std::size_t quanti)
 }
 
 } // namespace
+
+void scriviSenzaCopia(std::string_view testo)
+{
+    svuotaUscita();
+    scriviOFinisci(testo.data(), testo.size());
+}
 
 void svuotaUscita()
 {

@@ -6,12 +6,15 @@
 #include "../sistema/pagine.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <vector>
 
-// A large result is formatted on every core, a few parts at a time, each
-// into room of its own, and then written out in order: the bytes are those
-// of writing each cell in turn.
+// A large result is formatted on every core, in parts each into room of its
+// own, and written out in order: the bytes are those of writing each cell
+// in turn.
 
 namespace {
 
@@ -59,6 +62,13 @@ struct Tabella {
     }
 };
 
+// Room for a part on every thread, and as many again formatted ahead, for
+// the writer to find ready.
+std::size_t postiDelleParti(unsigned fili)
+{
+    return 2 * std::max(fili, 1u);
+}
+
 } // namespace
 
 void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valori, std::size_t righe,
@@ -72,29 +82,77 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     }
     const Tabella tabella{prefisso, valori, colonne, passoRiga, passoColonna};
     const std::size_t celle = righe * colonne;
-    const std::size_t partiPerGiro = 2 * std::max(fili, 1u);
-    // Not set beforehand: every byte written out is formatted first.
+    const std::size_t parti = (celle + cellePerParte - 1) / cellePerParte;
+    // Part k is formatted into room k % posti, once part k - posti has been
+    // written out of it: while this thread writes one part, the others
+    // format the ones after it.
+    const std::size_t posti = postiDelleParti(fili);
     const std::size_t perTesto = testoMassimo(prefisso.size(), cellePerParte);
-    const Grande<char> testi = grande<char>(partiPerGiro * perTesto);
-    std::vector<std::size_t> lunghezze(partiPerGiro);
-    for (std::size_t giro = 0; giro < celle; giro += partiPerGiro * cellePerParte) {
-        const std::size_t parti = std::min(partiPerGiro, (celle - giro + cellePerParte - 1) / cellePerParte);
-        inParallelo(fili, parti, [&](std::size_t k) {
-            const std::size_t da = giro + k * cellePerParte;
-            const std::size_t a = std::min(celle, da + cellePerParte);
-            char* inizio = testi.get() + k * perTesto;
-            lunghezze[k] = static_cast<std::size_t>(tabella.formatta(da, a, inizio) - inizio);
-        });
-        for (std::size_t k = 0; k < parti; ++k)
-            scrivi(std::string_view(testi.get() + k * perTesto, lunghezze[k]));
-    }
+    // Not set beforehand: every byte written out is formatted first.
+    const Grande<char> testi = grande<char>(posti * perTesto);
+    // What the threads wait for, under `chiave`: a room set free, a part
+    // formatted.
+    std::mutex chiave;
+    std::condition_variable cambiato;
+    std::vector<std::size_t> pronta(posti, 0); // the part formatted in each room, plus one
+    std::vector<std::size_t> lunghezze(posti, 0);
+    std::size_t scritte = 0; // the parts written out
+    std::atomic<std::size_t> prossima{0}; // the next part to format
+    auto formatta = [&](std::size_t k) {
+        const std::size_t da = k * cellePerParte;
+        char* inizio = testi.get() + k % posti * perTesto;
+        lunghezze[k % posti] =
+            static_cast<std::size_t>(tabella.formatta(da, std::min(celle, da + cellePerParte), inizio) - inizio);
+        {
+            const std::lock_guard preso(chiave);
+            pronta[k % posti] = k + 1;
+        }
+        cambiato.notify_all();
+    };
+    auto aiuta = [&](std::size_t) {
+        for (std::size_t k; (k = prossima.fetch_add(1, std::memory_order_relaxed)) < parti;) {
+            {
+                std::unique_lock preso(chiave);
+                cambiato.wait(preso, [&] { return scritte + posti > k; });
+            }
+            formatta(k);
+        }
+    };
+    // This thread writes the parts in order. Where the next is not formatted
+    // yet, it formats one itself, if there is one whose room is free;
+    // otherwise it waits for the next. (Alone, it formats every part.)
+    auto scrivi = [&] {
+        for (std::size_t k = 0; k < parti; ++k) {
+            {
+                std::unique_lock preso(chiave);
+                while (pronta[k % posti] != k + 1) {
+                    std::size_t libera = prossima.load(std::memory_order_relaxed);
+                    if (libera < parti && libera < k + posti &&
+                        prossima.compare_exchange_strong(libera, libera + 1, std::memory_order_relaxed)) {
+                        preso.unlock();
+                        formatta(libera);
+                        preso.lock();
+                    } else {
+                        cambiato.wait(preso);
+                    }
+                }
+            }
+            scriviSenzaCopia(std::string_view(testi.get() + k % posti * perTesto, lunghezze[k % posti]));
+            {
+                const std::lock_guard preso(chiave);
+                scritte = k + 1;
+            }
+            cambiato.notify_all();
+        }
+    };
+    conAiuto(fili, fili - 1, aiuta, scrivi);
 }
 
 std::size_t memoriaDelleTabelle()
 {
     const unsigned nuclei = filiDaUsare();
-    return nuclei > 1 ? static_cast<std::size_t>(
-                            bytePosati(2 * nuclei * testoMassimo(8, celleInUnaParte), Posa::pagineGrandi))
+    return nuclei > 1 ? static_cast<std::size_t>(bytePosati(postiDelleParti(nuclei) * testoMassimo(8, celleInUnaParte),
+                                                            Posa::pagineGrandi))
                       : 0;
 }
 

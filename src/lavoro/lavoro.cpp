@@ -138,15 +138,11 @@ unsigned filiDaUsare()
     return fili;
 }
 
-void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro)
+namespace {
+
+// Opens a round of `parti` parts for `aiuti` helpers (at least one).
+void apriGiro(Squadra& s, unsigned aiuti, std::size_t parti, FaiParte parte, const void* lavoro)
 {
-    Squadra& s = squadra();
-    const auto aiuti = static_cast<unsigned>(std::min<std::size_t>(std::max(fili, 1u), parti)) - (parti > 0);
-    if (aiuti == 0 || inUnGiro) {
-        for (std::size_t k = 0; k < parti; ++k)
-            parte(lavoro, k);
-        return;
-    }
     std::unique_lock chiave(s.mutex);
     if (s.aiutanti < aiuti)
         assumi(s, aiuti);
@@ -159,12 +155,46 @@ void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const v
     ++s.giro;
     chiave.unlock();
     s.sveglia.notify_all();
+}
 
+// Closes it, once the caller has done its own share, and waits for the
+// helpers in it.
+void chiudiGiro(Squadra& s)
+{
+    std::unique_lock chiave(s.mutex);
+    s.aperto = false;
+    s.uscito.wait(chiave, [&] { return s.dentro == 0; });
+}
+
+} // namespace
+
+void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro)
+{
+    Squadra& s = squadra();
+    const auto aiuti = static_cast<unsigned>(std::min<std::size_t>(std::max(fili, 1u), parti)) - (parti > 0);
+    if (aiuti == 0 || inUnGiro) {
+        for (std::size_t k = 0; k < parti; ++k)
+            parte(lavoro, k);
+        return;
+    }
+    apriGiro(s, aiuti, parti, parte, lavoro);
     inUnGiro = true;
     faiLeParti(s, parte, lavoro, parti);
     inUnGiro = false;
+    chiudiGiro(s);
+}
 
-    chiave.lock();
-    s.aperto = false;
-    s.uscito.wait(chiave, [&] { return s.dentro == 0; });
+void eseguiConAiuto(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro, Proprio proprio)
+{
+    Squadra& s = squadra();
+    const auto aiuti = static_cast<unsigned>(std::min<std::size_t>(std::max(fili, 1u) - 1, parti));
+    if (aiuti == 0 || inUnGiro) {
+        proprio(lavoro);
+        return;
+    }
+    apriGiro(s, aiuti, parti, parte, lavoro);
+    inUnGiro = true;
+    proprio(lavoro);
+    inUnGiro = false;
+    chiudiGiro(s);
 }

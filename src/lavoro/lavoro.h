@@ -27,3 +27,23 @@ void inParallelo(unsigned fili, std::size_t parti, const Compito& lavoro)
                       [](const void* questo, std::size_t k) { (*static_cast<const Compito*>(questo))(k); },
                       &lavoro);
 }
+
+// Runs proprio(lavoro) on this thread, and meanwhile offers lavoro(k), k in
+// [0, parti), to up to `fili` - 1 other threads: those that are free take
+// the parts in turn. A part none has taken when proprio returns is not run,
+// so proprio must get the work done with whatever help comes, none
+// included. Returns when proprio has, and the parts taken are done.
+using Proprio = void (*)(const void* lavoro);
+void eseguiConAiuto(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro, Proprio proprio);
+
+template <typename Compito, typename Mio>
+void conAiuto(unsigned fili, std::size_t parti, const Compito& aiuto, const Mio& mio)
+{
+    struct Insieme {
+        const Compito& aiuto;
+        const Mio& mio;
+    } insieme{aiuto, mio};
+    eseguiConAiuto(
+        fili, parti, [](const void* questo, std::size_t k) { static_cast<const Insieme*>(questo)->aiuto(k); },
+        &insieme, [](const void* questo) { static_cast<const Insieme*>(questo)->mio(); });
+}
