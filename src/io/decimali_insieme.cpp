@@ -97,7 +97,7 @@ std::size_t inParti(const char* inizio, const char* fine, const char* leggibile,
     auto primo = [&](std::size_t k) { return (static_cast<std::size_t>(confini[k] - inizio) + 1) / 2; };
     if (capienza < primo(parti) + 1) {
         capienza = std::max(primo(parti) + 1, (massimo + 1) / 2 + 1);
-        appoggio = grande<float>(capienza); // not set: only the pages written are taken
+        appoggio = grande<float>(capienza, Posa::pagineComuni); // not set: only the pages written are taken
     }
     // Each part writes its outcome once: the outcomes of neighbouring parts
     // share a cache line.
@@ -151,5 +151,5 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
 
 std::size_t memoriaDiDecimaliInsieme(std::size_t byte)
 {
-    return static_cast<std::size_t>(bytePosati((byte / 2 + 1) * sizeof(float), Posa::pagineGrandi));
+    return static_cast<std::size_t>(bytePosati((byte / 2 + 1) * sizeof(float), Posa::pagineComuni));
 }

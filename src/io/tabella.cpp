@@ -89,7 +89,7 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     const std::size_t posti = postiDelleParti(fili);
     const std::size_t perTesto = testoMassimo(prefisso.size(), cellePerParte);
     // Not set beforehand: every byte written out is formatted first.
-    const Grande<char> testi = grande<char>(posti * perTesto);
+    const Grande<char> testi = grande<char>(posti * perTesto, Posa::pagineComuni);
     // What the threads wait for, under `chiave`: a room set free, a part
     // formatted.
     std::mutex chiave;
@@ -152,7 +152,7 @@ std::size_t memoriaDelleTabelle()
 {
     const unsigned nuclei = filiDaUsare();
     return nuclei > 1 ? static_cast<std::size_t>(bytePosati(postiDelleParti(nuclei) * testoMassimo(8, celleInUnaParte),
-                                                            Posa::pagineGrandi))
+                                                            Posa::pagineComuni))
                       : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "pagine.h"
 
+#include <cstdint>
+
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
@@ -12,6 +14,14 @@ void* allocaGrande(std::size_t byte, Posa posa, std::size_t& confine) noexcept
 #ifdef __linux__
     if (inizio && confine == paginaGrande)
         ::madvise(inizio, tutti, MADV_HUGEPAGE);
+    // (Where the kernel gives huge pages to all it can, the part of this
+    // room that lies on whole huge pages is kept out of them.)
+    if (inizio && posa == Posa::pagineComuni) {
+        const auto da = (reinterpret_cast<std::uintptr_t>(inizio) + paginaGrande - 1) / paginaGrande * paginaGrande;
+        const auto a = (reinterpret_cast<std::uintptr_t>(inizio) + tutti) / paginaGrande * paginaGrande;
+        if (a > da)
+            ::madvise(reinterpret_cast<void*>(da), a - da, MADV_NOHUGEPAGE);
+    }
 #endif
     return inizio;
 }

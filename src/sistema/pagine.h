@@ -23,17 +23,20 @@
 inline constexpr std::size_t paginaGrande = std::size_t{1} << 21;
 inline constexpr std::size_t rigaDiCache = 64;
 
-// How storage starts and ends: on huge pages, or, for a matrix, on huge
+// How storage starts and ends: on huge pages; or, for a matrix, on huge
 // pages from 2 MiB on and otherwise on a cache line (a line then never
-// holds the end of one thread's block of rows and the start of the next's).
-enum class Posa { pagineGrandi, secondoMisura };
+// holds the end of one thread's block of rows and the start of the next's);
+// or on a cache line, in the common pages, for room of which each use
+// touches only some part (a huge page counts whole once touched at all).
+enum class Posa { pagineGrandi, secondoMisura, pagineComuni };
 
 // Its boundary, and the bytes it takes: `byte` rounded up to the boundary
 // (whole huge pages, the last one too). Counted in 64 bits, since the sum of
 // an operation's matrices may overflow a 32-bit size.
 constexpr std::uint64_t confineDi(std::uint64_t byte, Posa posa)
 {
-    return posa == Posa::pagineGrandi || byte >= paginaGrande ? paginaGrande : rigaDiCache;
+    return posa == Posa::pagineGrandi || (posa == Posa::secondoMisura && byte >= paginaGrande) ? paginaGrande
+                                                                                               : rigaDiCache;
 }
 constexpr std::uint64_t bytePosati(std::uint64_t byte, Posa posa)
 {
