@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -47,7 +48,7 @@ struct Squadra {
     std::mutex mutex;
     std::condition_variable sveglia; // a new round
     std::condition_variable uscito;  // a helper has left the round
-    std::uint64_t giro = 0;
+    std::atomic<std::uint64_t> giro{0};
     bool aperto = false;
     unsigned chiamati = 0; // helpers wanted in this round
     unsigned dentro = 0;   // helpers at work in it
@@ -72,6 +73,12 @@ void faiLeParti(Squadra& s, FaiParte parte, const void* lavoro, std::size_t part
         parte(lavoro, k);
 }
 
+// How long a helper that has done its part looks out for the next round
+// before it sleeps: large work comes in rounds a fraction of a millisecond
+// apart (a block of input read between two), and a thread woken from sleep
+// comes some tens of microseconds late, the last of seven later still.
+constexpr auto primaDiDormire = std::chrono::microseconds(300);
+
 void aiuta(unsigned numero)
 {
     inUnGiro = true;
@@ -79,8 +86,15 @@ void aiuta(unsigned numero)
     std::uint64_t visto = 0;
     std::unique_lock chiave(s.mutex);
     for (;;) {
-        s.sveglia.wait(chiave, [&] { return s.giro != visto; });
-        visto = s.giro;
+        if (s.giro.load(std::memory_order_relaxed) == visto) {
+            chiave.unlock();
+            const auto fine = std::chrono::steady_clock::now() + primaDiDormire;
+            while (s.giro.load(std::memory_order_relaxed) == visto && std::chrono::steady_clock::now() < fine)
+                std::this_thread::yield();
+            chiave.lock();
+        }
+        s.sveglia.wait(chiave, [&] { return s.giro.load(std::memory_order_relaxed) != visto; });
+        visto = s.giro.load(std::memory_order_relaxed);
         if (!s.aperto || numero > s.chiamati)
             continue;
         ++s.dentro;
