@@ -2,6 +2,7 @@
 // against the same text read one token at a time: the same values, up to the
 // same token, for every kind of token and wherever a part's boundary or a
 // token the plain reader must see may fall.
+#include "../src/io/conta_token.h"
 #include "../src/io/decimali_insieme.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,9 @@ std::string buono(std::mt19937& caso)
 }
 
 // What the plain reader refuses or warns about: the quick way must leave it.
-const std::string sporchi[] = {"abc", "1,5", "2e", "1e39", "1.5.5", "2-3", "3x", "-"};
-const std::string spazi[] = {" ", " ", " ", "\n", "\t", "\r\n", "  "};
+const std::string sporchi[] = {"abc", "1,5", "2e", "1e39", "1.5.5", "2-3", "3x", "-", "1\xc2\xa0" "2", "\xe2\x80\x83"};
+// Every kind of white space, the common ones most often.
+const std::string spazi[] = {" ", " ", " ", "\n", "\t", "\r\n", "  ", "\v", "\f", " \t\r\n"};
 
 struct Testo {
     std::string testo;
@@ -144,6 +146,33 @@ TEST(Insieme, InPartiPiccoleOgniPosto)
             confronta(pulito, dove, dove, "a matrix of " + std::to_string(dove) + come, piccola);
         }
     }
+}
+
+// The count of tokens that places each part's values, eight bytes at a
+// time, against the characters' own definition of white space, counted by
+// hand: every byte value beside every other, in every lane of a word and
+// in the bytes after the last whole word.
+TEST(Insieme, ContaITokenComeLiSeparaLoSpazio)
+{
+    const std::string spazi = " \t\n\v\f\r";
+    for (unsigned primo = 0; primo < 256; ++primo)
+        for (unsigned secondo = 0; secondo < 256; secondo += 3)
+            for (std::size_t dove = 1; dove < 12; ++dove) {
+                std::string testo(20, 'x');
+                testo[0] = ' ';
+                for (std::size_t k = 1; k < testo.size(); k += 4)
+                    testo[k] = spazi[k % spazi.size()];
+                testo[dove] = static_cast<char>(primo);
+                testo[dove + 1] = static_cast<char>(secondo);
+                for (std::size_t lunghezza : {dove + 1, dove + 2, testo.size()}) {
+                    std::size_t attesi = 0;
+                    for (std::size_t k = 1; k < lunghezza; ++k)
+                        attesi += spazi.find(testo[k]) == std::string::npos &&
+                                  spazi.find(testo[k - 1]) != std::string::npos;
+                    ASSERT_EQ(tokenDa(testo.data(), testo.data() + lunghezza), attesi)
+                        << "bytes " << primo << ", " << secondo << " at " << dove << ", " << lunghezza << " bytes";
+                }
+            }
 }
 
 } // namespace

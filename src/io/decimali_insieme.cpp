@@ -3,12 +3,13 @@
 
 #include "../numeri/decimale_comune.h"
 #include "../numeri/decimale_sedici.h"
+#include "conta_token.h"
 
 #include "../lavoro/lavoro.h"
-#include "../sistema/pagine.h"
 
 #include <algorithm>
-#include <limits>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,54 +82,48 @@ std::vector<const char*> taglia(const char* inizio, const char* fine, std::size_
     return confini;
 }
 
-// [inizio, fine) in parts on `fili` threads, as inFila would read it whole.
+// [inizio, fine) in parts on `fili` threads, as inFila would read it whole,
+// each part straight into its place: every part counts its tokens, learns
+// from the part before it how many come before its own (parts are taken in
+// order, and counting is quick, so it seldom waits), tells the part after
+// it, and reads its values there. Where a token is left, the places after
+// it are wrong; but no values past it are taken, and the reading that
+// follows writes over them.
 std::size_t inParti(const char* inizio, const char* fine, const char* leggibile, float* dove, std::size_t quanti,
-                    unsigned fili, std::size_t perParte, std::size_t massimo, const char*& ripresa)
+                    unsigned fili, std::size_t perParte, const char*& ripresa)
 {
     const auto lunghezza = static_cast<std::size_t>(fine - inizio);
     const auto confini = taglia(inizio, fine, std::min<std::size_t>(16 * fili, lunghezza / perParte + 1));
     const std::size_t parti = confini.size() - 1;
-    // A value takes two bytes at least, with the white space after it: the
-    // values before a part number at most half its distance from the start,
-    // rounded up. From there in `appoggio` each part's values meet no other
-    // part's, and no part need wait for the count of those before it.
-    static Grande<float> appoggio;
-    static std::size_t capienza = 0;
-    auto primo = [&](std::size_t k) { return (static_cast<std::size_t>(confini[k] - inizio) + 1) / 2; };
-    if (capienza < primo(parti) + 1) {
-        capienza = std::max(primo(parti) + 1, (massimo + 1) / 2 + 1);
-        appoggio = grande<float>(capienza, Posa::pagineComuni); // not set: only the pages written are taken
-    }
-    // Each part writes its outcome once: the outcomes of neighbouring parts
-    // share a cache line.
-    std::vector<Fila> esiti(parti);
+    struct Parte {
+        std::atomic<std::size_t> primaPiuUno{0}; // the tokens before the part, plus one, once known
+        Fila fila;
+        bool letta = false; // false: its tokens come after the matrix's last value
+    };
+    std::vector<Parte> esiti(parti);
+    esiti[0].primaPiuUno.store(1, std::memory_order_relaxed);
     inParallelo(fili, parti, [&](std::size_t k) {
-        esiti[k] = inFila(confini[k], confini[k + 1], leggibile, appoggio.get() + primo(k),
-                          std::numeric_limits<std::size_t>::max());
+        const std::size_t suoi = tokenDa(confini[k], confini[k + 1]);
+        std::size_t prima;
+        while ((prima = esiti[k].primaPiuUno.load(std::memory_order_acquire)) == 0)
+            std::this_thread::yield();
+        --prima;
+        if (k + 1 < parti)
+            esiti[k + 1].primaPiuUno.store(prima + suoi + 1, std::memory_order_release);
+        if (prima < quanti) {
+            esiti[k].fila = inFila(confini[k], confini[k + 1], leggibile, dove + prima, quanti - prima);
+            esiti[k].letta = true;
+        }
     });
     std::size_t presi = 0;
-    std::vector<std::size_t> posto(parti), daCopiare(parti, 0);
-    for (std::size_t k = 0; k < parti && presi < quanti; ++k) {
-        const Fila& parte = esiti[k];
-        if (parte.presi > quanti - presi) {
-            // The matrix ends inside this part: as many of its values as it
-            // still needs, read again, give the end of the last one.
-            const Fila fila = inFila(confini[k], confini[k + 1], leggibile, dove + presi, quanti - presi);
-            presi += fila.presi;
-            ripresa = fila.dopo;
-            break;
-        }
-        posto[k] = presi;
-        daCopiare[k] = parte.presi;
+    for (std::size_t k = 0; k < parti && esiti[k].letta; ++k) {
+        const Fila& parte = esiti[k].fila;
         presi += parte.presi;
         if (parte.presi > 0)
             ripresa = parte.dopo;
-        if (!parte.tutta)
+        if (presi == quanti || !parte.tutta)
             break;
     }
-    // Into place on every core too: the first writes to a matrix's pages
-    // are the slow ones.
-    inParallelo(fili, parti, [&](std::size_t k) { std::copy_n(appoggio.get() + primo(k), daCopiare[k], dove + posto[k]); });
     return presi;
 }
 
@@ -145,11 +140,5 @@ std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* le
     if (!prima.tutta || prima.presi == quanti || primaFine == fine)
         return prima.presi;
     return prima.presi +
-           inParti(primaFine, fine, leggibile, dove + prima.presi, quanti - prima.presi, fili, perParte,
-                   ripartizione.massimo, ripresa);
-}
-
-std::size_t memoriaDiDecimaliInsieme(std::size_t byte)
-{
-    return static_cast<std::size_t>(bytePosati((byte / 2 + 1) * sizeof(float), Posa::pagineComuni));
+           inParti(primaFine, fine, leggibile, dove + prima.presi, quanti - prima.presi, fili, perParte, ripresa);
 }

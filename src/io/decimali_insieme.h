@@ -15,23 +15,16 @@
 // `perParte` bytes or more, where it is four times that much: a short run is
 // not worth waking the others for. (Many more parts than threads, taken in
 // turn: the last to finish leaves the others waiting only for a small part.)
-// Room for the values of runs of up to
-// `massimo` bytes is taken at the first need, so that a later, longer run
-// does not take new memory (whose pages are slow to touch the first time).
 struct Ripartizione {
     std::size_t daSolo = 1 << 16;
     std::size_t perParte = 1 << 15;
-    std::size_t massimo = 0;
 };
 
 // The values in [inizio, fine) on up to `fili` threads, into `dove` in
 // order: at most `quanti`, up to the first token that the quick way leaves.
 // [inizio, fine) ends at white space; `leggibile` is the end of the text
 // that may be read beyond it. Returns how many, and in `ripresa` where
-// reading goes on, right after the last value taken.
+// reading goes on, right after the last value taken. The places in `dove`
+// past those values, up to `quanti`, may have been written too.
 std::size_t decimaliInsieme(const char* inizio, const char* fine, const char* leggibile, float* dove,
                             std::size_t quanti, unsigned fili, const char*& ripresa, Ripartizione ripartizione = {});
-
-// The most memory decimaliInsieme takes beside the values, for a run of
-// `byte` bytes on more than one thread.
-std::size_t memoriaDiDecimaliInsieme(std::size_t byte);

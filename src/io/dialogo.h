@@ -93,8 +93,6 @@ void leggiDecimale(float& numero, const Elemento* elemento = nullptr);
 // core, exactly as leggiDecimale would read them one by one. How many; 0
 // where they must be read one by one.
 std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti);
-// The most memory leggiDecimaliInsieme takes beside the values.
-std::size_t memoriaDellaLettura();
 
 // Ends the program: everything written is flushed first. On this way out
 // and on every other but a signal, where standard input is a regular file,

@@ -119,7 +119,6 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
         --taglio;
     const char* ripresa = testo.data();
     Ripartizione ripartizione;
-    ripartizione.massimo = capienzaIngresso;
     if (diFila)
         ripartizione.daSolo = 0;
     const std::size_t presi = decimaliInsieme(testo.data(), testo.data() + taglio, testo.data() + testo.size(), dove,
@@ -128,15 +127,6 @@ std::size_t leggiDecimaliInsieme(float* dove, std::size_t quanti)
     const auto letti = static_cast<std::size_t>(ripresa - testo.data());
     diFila = presi < quanti && soloSpazi(testo.substr(letti, taglio - letti));
     return presi;
-}
-
-std::size_t memoriaDellaLettura()
-{
-#ifdef _WIN32
-    return 0;
-#else
-    return filiDaUsare() > 1 ? memoriaDiDecimaliInsieme(capienzaIngresso) : 0;
-#endif
 }
 
 bool leggiScelta(char& scelta)

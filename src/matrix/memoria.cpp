@@ -42,9 +42,9 @@ bool nonSiCrea(const Richiesta& richiesta, const std::string& perche)
 
 bool acquisisci(std::initializer_list<Richiesta> richieste)
 {
-    // Beside its matrices an operation needs the reader's and the table
-    // writer's buffers, and the product's.
-    std::uint64_t servono = memoriaDellaLettura() + memoriaDelleTabelle() + memoriaDelProdotto();
+    // Beside its matrices an operation needs the table writer's buffers,
+    // and the product's.
+    std::uint64_t servono = memoriaDelleTabelle() + memoriaDelProdotto();
     const std::uint64_t disponibile = memoriaDisponibile();
     for (const Richiesta& richiesta : richieste) {
         const std::int64_t elementi = static_cast<std::int64_t>(richiesta.righe) * richiesta.colonne;
