@@ -85,10 +85,14 @@ void suFili(benchmark::State& stato)
 
 BENCHMARK(prodotto<ijk>)->Name("ijk")->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(prodotto<moltiplica>)->Name("moltiplica")->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// At 2000, b (16 MB) no longer fits in a shared cache of 8 MB beside
+// everything else: the threads must go through it a window at a time.
 BENCHMARK(suFili)
     ->Name("nucleo")
     ->Args({1000, 1, 0})
     ->Args({1000, 0, 0})
+    ->Args({2000, 1, 0})
+    ->Args({2000, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 BENCHMARK(suFili)
