@@ -1,7 +1,6 @@
 #include "conta_token.h"
 #include "../numeri/caratteri.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -41,8 +40,13 @@ std::size_t tokenDa(const char* inizio, const char* fine)
     const char* p = inizio + 1;
     // Eight bytes at a time, each beside the byte before it: the same lane
     // of the words at p - 1 and at p, whatever the byte order.
-    for (; fine - p >= 8; p += 8)
-        quanti += static_cast<std::size_t>(std::popcount(~spazi(carica(p)) & spazi(carica(p - 1)) & alti));
+    // (The starts are a bit a byte, the top one: moved to the bottom and
+    // multiplied by 0x0101..., their sum is in the top byte. No popcount:
+    // without it in the instruction set, it is a call to a library.)
+    for (; fine - p >= 8; p += 8) {
+        const std::uint64_t inizi = (~spazi(carica(p)) & spazi(carica(p - 1)) & alti) >> 7;
+        quanti += static_cast<std::size_t>((inizi * ogniByte(1)) >> 56);
+    }
     for (; p < fine; ++p)
         quanti += !spazio(*p) && spazio(p[-1]);
     return quanti;
