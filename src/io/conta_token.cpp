@@ -1,53 +1,73 @@
 #include "conta_token.h"
 #include "../numeri/caratteri.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace {
 
-constexpr std::uint64_t ogniByte(unsigned char b)
+// The starts in [p, fine), where p[-1] may be read.
+std::size_t unoAllaVolta(const char* p, const char* fine)
 {
-    return 0x0101010101010101u * b;
-}
-constexpr std::uint64_t alti = ogniByte(0x80);
-
-// The high bit of each of the 8 bytes in `w` that is white space. (Byte by
-// byte, with no carry from one into the next: each sum stays below 0x100.)
-std::uint64_t spazi(std::uint64_t w)
-{
-    const std::uint64_t bassi = w & ~alti;
-    const std::uint64_t x = (w ^ ogniByte(' ')) & ~alti;
-    const std::uint64_t blank = ~((x + ~alti) | (w ^ ogniByte(' '))) & alti;
-    const std::uint64_t daTab = bassi + ogniByte(0x80 - primoSpazioDiControllo);
-    const std::uint64_t dopo = bassi + ogniByte(0x80 - primoSpazioDiControllo - spaziDiControllo);
-    const std::uint64_t controlli = daTab & ~dopo & ~w & alti;
-    return blank | controlli;
+    std::size_t quanti = 0;
+    for (; p < fine; ++p)
+        quanti += !spazio(*p) && spazio(p[-1]);
+    return quanti;
 }
 
-std::uint64_t carica(const char* p)
+#if defined(__GNUC__)
+
+// Sixteen bytes at a time, in the compiler's vectors: the processor's
+// vector unit where there is one, plain words where there is none.
+using Byte = unsigned char __attribute__((vector_size(16)));
+
+Byte carica(const char* p)
 {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
+    Byte v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
+
+// 0xff in the lanes that are white space, as spazio tells, 0 elsewhere.
+Byte spazi(Byte v)
+{
+    const auto controllo = static_cast<unsigned char>(primoSpazioDiControllo);
+    const auto controlli = static_cast<unsigned char>(spaziDiControllo);
+    return __builtin_convertvector((v == static_cast<unsigned char>(' ')) |
+                                       (static_cast<Byte>(v - controllo) < controlli),
+                                   Byte);
+}
+
+// The starts in whole vectors from p on, which it moves past them. Each
+// lane beside the byte before it: the same lane of the vectors at p - 1
+// and at p. A lane counts up to 255 starts; the lanes are summed before any
+// can overflow.
+std::size_t aSedici(const char*& p, const char* fine)
+{
+    std::size_t quanti = 0;
+    while (fine - p >= 16) {
+        Byte somme = {};
+        for (int giri = 0; giri < 255 && fine - p >= 16; ++giri, p += 16)
+            somme += ~spazi(carica(p)) & spazi(carica(p - 1)) & 1;
+        for (int k = 0; k < 16; ++k)
+            quanti += somme[k];
+    }
+    return quanti;
+}
+
+#else
+
+std::size_t aSedici(const char*&, const char*)
+{
+    return 0;
+}
+
+#endif
 
 } // namespace
 
 std::size_t tokenDa(const char* inizio, const char* fine)
 {
-    std::size_t quanti = 0;
     const char* p = inizio + 1;
-    // Eight bytes at a time, each beside the byte before it: the same lane
-    // of the words at p - 1 and at p, whatever the byte order.
-    // (The starts are a bit a byte, the top one: moved to the bottom and
-    // multiplied by 0x0101..., their sum is in the top byte. No popcount:
-    // without it in the instruction set, it is a call to a library.)
-    for (; fine - p >= 8; p += 8) {
-        const std::uint64_t inizi = (~spazi(carica(p)) & spazi(carica(p - 1)) & alti) >> 7;
-        quanti += static_cast<std::size_t>((inizi * ogniByte(1)) >> 56);
-    }
-    for (; p < fine; ++p)
-        quanti += !spazio(*p) && spazio(p[-1]);
-    return quanti;
+    const std::size_t interi = aSedici(p, fine);
+    return interi + unoAllaVolta(p, fine);
 }
