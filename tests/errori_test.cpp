@@ -398,6 +398,24 @@ TEST_P(Guasti, FinisceConUnErrore)
 
 INSTANTIATE_TEST_SUITE_P(Tabella, Guasti, testing::ValuesIn(guasti),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A reader that goes away in the middle of a large result, while the other
+// threads are formatting the parts after the one being written out: the
+// program ends by SIGPIPE all the same, with nothing on standard error.
+TEST(Guasti, IlLettoreSeNeVaAMetaDiUnaTabellaGrande)
+{
+    std::string ingresso = "t 730 720\n";
+    for (int k = 0; k < 730 * 720; ++k)
+        ingresso += std::to_string(k % 1000) + " ";
+    ingresso += "e\n";
+    for (const char* fili : {"MATRICI_FILI=1", "MATRICI_FILI=3"}) {
+        Canali canali;
+        canali.lettiPrimaDiAndare = 3000000; // the echo of the values is 2.1 MB, the result 2.6 MB
+        const Esito esito = esegui(ingresso, {fili}, 0, canali);
+        EXPECT_EQ(esito.errori, "") << fili;
+        EXPECT_EQ(esito.segnale, SIGPIPE) << fili;
+    }
+}
 #endif
 
 // Rejected tokens scattered before the values of real sessions leave their

@@ -146,11 +146,12 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
     }
     std::mt19937 caso(20261217);
     bool apertoOut = true, apertoErr = true;
+    int daLeggere = tubi.uscita;
     while (apertoOut || apertoErr) {
         // A slow writer writes its next piece once the pipe is empty.
         int nelTubo = 0;
         const bool pronto = daScrivere >= 0 && (!canali.pezzi || (ioctl(daScrivere, FIONREAD, &nelTubo) == 0 && nelTubo == 0));
-        pollfd attese[3] = {{tubi.uscita, POLLIN, 0}, {tubi.errori, POLLIN, 0}, {daScrivere, POLLOUT, 0}};
+        pollfd attese[3] = {{daLeggere, POLLIN, 0}, {tubi.errori, POLLIN, 0}, {daScrivere, POLLOUT, 0}};
         poll(attese, pronto ? 3 : 2, daScrivere >= 0 && !pronto ? 1 : -1);
         char blocco[65536];
         for (int k = 0; k < 2; ++k) {
@@ -161,6 +162,11 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
                 (k == 0 ? esito.uscita : esito.errori).append(blocco, static_cast<std::size_t>(letti));
             else if (letti == 0 || errno != EINTR)
                 (k == 0 ? apertoOut : apertoErr) = false;
+        }
+        if (daLeggere >= 0 && canali.lettiPrimaDiAndare && esito.uscita.size() >= canali.lettiPrimaDiAndare) {
+            close(daLeggere);
+            daLeggere = -1;
+            apertoOut = false;
         }
         if (pronto && (attese[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
             std::size_t pezzo = ingresso.size() - scritti;
@@ -175,7 +181,8 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
             }
         }
     }
-    close(tubi.uscita);
+    if (daLeggere >= 0)
+        close(daLeggere);
     close(tubi.errori);
     if (daScrivere >= 0)
         close(daScrivere);

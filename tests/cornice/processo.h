@@ -28,6 +28,9 @@ struct Canali {
     // all before it.
     std::size_t pezzi = 0;
     bool pezziACaso = false;
+    // Standard output's reader goes away once it has this many bytes (0:
+    // it reads to the end).
+    std::size_t lettiPrimaDiAndare = 0;
 };
 
 // `ambiente` replaces the environment; TERM is xterm unless it says otherwise.
