@@ -28,8 +28,8 @@ void inParallelo(unsigned fili, std::size_t parti, const Compito& lavoro)
                       &lavoro);
 }
 
-// Runs proprio(lavoro) on this thread, and meanwhile offers lavoro(k), k in
-// [0, parti), to up to `fili` - 1 other threads: those that are free take
+// Runs proprio(lavoro) on this thread, and meanwhile offers parte(lavoro, k),
+// k in [0, parti), to up to `fili` - 1 other threads: those that are free take
 // the parts in turn. A part none has taken when proprio returns is not run,
 // so proprio must get the work done with whatever help comes, none
 // included. Returns when proprio has, and the parts taken are done.
