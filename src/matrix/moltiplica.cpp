@@ -33,8 +33,8 @@ void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t 
 }
 
 // The rows of c a thread takes at a time, at least: enough that copying
-// their panels of b costs little next to their sums, few enough that the
-// threads share the rows evenly.
+// their panels of b costs little next to their sums. (The windows of
+// columns share the work out evenly.)
 constexpr std::size_t righeMinime = 64;
 // ... rounded up to a tile's rows and a 64-byte boundary of c: 16 rows at most.
 constexpr std::size_t righeMassime = righeMinime + 15;

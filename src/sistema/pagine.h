@@ -1,16 +1,16 @@
-// Large storage, taken in one place: the matrices, the input buffer, the
-// room for values read in parts and the table writer's texts.
+// Large storage, taken in one place: the matrices, the input buffer and the
+// table writer's texts.
 //
 // In huge pages, where the kernel gives them on request: its first touch
 // then faults once every 2 MiB, not every 4 KiB, and on a virtual machine
-// each fault costs tens of microseconds.
+// each fault costs tens of microseconds. Room of which each use touches
+// only a part (the table's texts) lies in the common pages instead.
 //
 // Which to take, and how long to keep it: storage that lives as long as an
 // operation (a matrix, a table's texts) is taken for it and given back with
 // it, without exceptions where the user is to be told (grandeOppureNiente);
-// scratch that every call needs again (the room for values read in parts,
-// the input buffer) is kept for the whole run, grown once to the most a
-// call needs; scratch of each thread (the product's panels) is kept by the
+// scratch that every call needs again (the input buffer) is kept for the
+// whole run; scratch of each thread (the product's panels) is kept by the
 // thread, in its own memory, sized to one block of its work. Each owner says
 // how much it takes, for the memory an operation is held against.
 #pragma once
