@@ -28,20 +28,24 @@ def esegui():
         print(time.perf_counter() - inizio, flush=True)
 
 
+def diviso(comando):
+    """The cgroup's list of processes a command runs in ("" for this one's), and the command itself."""
+    if comando.startswith("@"):
+        gruppo, testo = comando[1:].split(" ", 1)
+        return gruppo, testo
+    return "", comando
+
+
 def main():
-    giri, uscita, comandi = int(sys.argv[1]), sys.argv[2], sys.argv[3:]
+    giri, uscita, comandi = int(sys.argv[1]), sys.argv[2], [diviso(c) for c in sys.argv[3:]]
     # Each command's runner: one in this cgroup, one in each named.
-    gruppi = []
-    for comando in comandi:
-        gruppo = comando[1:].split(" ", 1)[0] if comando.startswith("@") else ""
-        if gruppo not in gruppi:
-            gruppi.append(gruppo)
     esecutori = {}
-    for gruppo in gruppi:
-        entra = "echo $$ > '%s'; " % gruppo if gruppo else ""
-        esecutori[gruppo] = subprocess.Popen(
-            ["sh", "-c", entra + "exec /usr/bin/python3 '%s' --esegui" % os.path.abspath(__file__)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    for gruppo, _ in comandi:
+        if gruppo not in esecutori:
+            entra = "echo $$ > '%s'; " % gruppo if gruppo else ""
+            esecutori[gruppo] = subprocess.Popen(
+                ["sh", "-c", entra + "exec /usr/bin/python3 '%s' --esegui" % os.path.abspath(__file__)],
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def tempo(gruppo, comando):
         e = esecutori[gruppo]
@@ -53,26 +57,24 @@ def main():
         return float(riga)
 
     tempi = [[] for _ in comandi]
-    shell = {gruppo: [] for gruppo in gruppi}
+    shell = {gruppo: [] for gruppo in esecutori}
     for giro in range(giri + 1):
-        for gruppo in gruppi:
+        for gruppo, misure in shell.items():
             t = tempo(gruppo, ":")
             if giro > 0:
-                shell[gruppo].append(t)
-        for k, comando in enumerate(comandi):
-            gruppo, testo = (comando[1:].split(" ", 1) if comando.startswith("@") else ("", comando))
+                misure.append(t)
+        for misure, (gruppo, testo) in zip(tempi, comandi):
             t = tempo(gruppo, testo)
             if giro > 0:
-                tempi[k].append(t)
+                misure.append(t)
     for e in esecutori.values():
         e.stdin.close()
         e.wait()
     risultati = []
-    for comando, t in zip(comandi, tempi):
-        gruppo = comando[1:].split(" ", 1)[0] if comando.startswith("@") else ""
+    for comando, (gruppo, _), misure in zip(sys.argv[3:], comandi, tempi):
         via = statistics.median(shell[gruppo])
-        t = [x - via for x in t]
-        risultati.append({"command": comando, "median": statistics.median(t), "times": t})
+        misure = [x - via for x in misure]
+        risultati.append({"command": comando, "median": statistics.median(misure), "times": misure})
     json.dump({"results": risultati}, open(uscita, "w"), indent=1)
 
 

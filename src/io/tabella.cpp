@@ -62,6 +62,10 @@ struct Tabella {
     }
 };
 
+// Below this many cells a table is formatted on this thread alone: waking
+// the others costs more than they save.
+constexpr std::size_t celleDaDividere = std::size_t{1} << 16;
+
 // Room for a part on every thread, and as many again formatted ahead, for
 // the writer to find ready.
 std::size_t postiDelleParti(unsigned fili)
@@ -160,7 +164,7 @@ void scriviTabella(std::string_view prefisso, const float* valori, std::size_t r
                    std::size_t passoRiga, std::size_t passoColonna)
 {
     const unsigned nuclei = filiDaUsare();
-    if (righe * colonne >= 4 * celleInUnaParte && nuclei > 1) {
+    if (righe * colonne >= celleDaDividere && nuclei > 1) {
         scriviTabellaSu(nuclei, prefisso, valori, righe, colonne, passoRiga, passoColonna);
         return;
     }
