@@ -39,6 +39,18 @@ unsigned contaNuclei()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The core the calling thread is on, or -1 where the system does not say.
+int nucleoAttuale()
+{
+#ifdef _WIN32
+    return static_cast<int>(GetCurrentProcessorNumber());
+#elif defined(__linux__)
+    return sched_getcpu();
+#else
+    return -1;
+#endif
+}
+
 // The threads that help the caller of eseguiInParallelo, one round of work
 // at a time. A round is open while parts may still be taken; the caller
 // closes it when it finds none left, and then waits only for the helpers
@@ -49,6 +61,7 @@ struct Squadra {
     std::condition_variable sveglia; // a new round
     std::condition_variable uscito;  // a helper has left the round
     std::atomic<std::uint64_t> giro{0};
+    std::atomic<int> nucleoDelChiamante{-1}; // where the last round was opened
     bool aperto = false;
     unsigned chiamati = 0; // helpers wanted in this round
     unsigned dentro = 0;   // helpers at work in it
@@ -77,7 +90,17 @@ void faiLeParti(Squadra& s, FaiParte parte, const void* lavoro, std::size_t part
 // before it sleeps: large work comes in rounds a fraction of a millisecond
 // apart (a block of input read between two), and a thread woken from sleep
 // comes some tens of microseconds late, the last of seven later still.
+// Not on the caller's own core, though, where a new thread may well start:
+// the two would share it for tens of milliseconds while another core stood
+// idle, since a thread that keeps running is seldom moved, and a thread
+// that sleeps is put on an idle core when it is woken.
 constexpr auto primaDiDormire = std::chrono::microseconds(300);
+
+bool suUnAltroNucleo(const Squadra& s)
+{
+    const int qui = nucleoAttuale();
+    return qui < 0 || qui != s.nucleoDelChiamante.load(std::memory_order_relaxed);
+}
 
 void aiuta(unsigned numero)
 {
@@ -89,7 +112,8 @@ void aiuta(unsigned numero)
         if (s.giro.load(std::memory_order_relaxed) == visto) {
             chiave.unlock();
             const auto fine = std::chrono::steady_clock::now() + primaDiDormire;
-            while (s.giro.load(std::memory_order_relaxed) == visto && std::chrono::steady_clock::now() < fine)
+            while (s.giro.load(std::memory_order_relaxed) == visto && std::chrono::steady_clock::now() < fine &&
+                   suUnAltroNucleo(s))
                 std::this_thread::yield();
             chiave.lock();
         }
@@ -165,6 +189,7 @@ void apriGiro(Squadra& s, unsigned aiuti, std::size_t parti, FaiParte parte, con
     s.parti = parti;
     s.prossima.store(0, std::memory_order_relaxed);
     s.chiamati = aiuti;
+    s.nucleoDelChiamante.store(nucleoAttuale(), std::memory_order_relaxed);
     s.aperto = true;
     ++s.giro;
     chiave.unlock();
