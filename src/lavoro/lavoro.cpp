@@ -90,9 +90,10 @@ void faiLeParti(Squadra& s, FaiParte parte, const void* lavoro, std::size_t part
 // before it sleeps: large work comes in rounds a fraction of a millisecond
 // apart (a block of input read between two), and a thread woken from sleep
 // comes some tens of microseconds late, the last of seven later still.
-// Not on the caller's own core, though, where a new thread may well start:
-// the two would share it for tens of milliseconds while another core stood
-// idle, since a thread that keeps running is seldom moved, and a thread
+// A helper on the core where the caller opened the last round sleeps at
+// once instead: a new thread often starts on its caller's core, and the
+// system seldom moves a thread that keeps running, so the two would share
+// that core for tens of milliseconds while another stood idle. A thread
 // that sleeps is put on an idle core when it is woken.
 constexpr auto primaDiDormire = std::chrono::microseconds(300);
 
