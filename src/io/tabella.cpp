@@ -94,10 +94,13 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     const std::size_t perTesto = testoMassimo(prefisso.size(), cellePerParte);
     // Not set beforehand: every byte written out is formatted first.
     const Grande<char> testi = grande<char>(posti * perTesto, Posa::pagineComuni);
-    // What the threads wait for, under `chiave`: a room set free, a part
-    // formatted.
+    // What the threads wait for, under `chiave`: the writer, the part it is
+    // to write next; a helper, the room of its part. Each is woken for that
+    // alone: woken at every change, many threads would mostly go back to
+    // sleep, thousands of times in a large table.
     std::mutex chiave;
-    std::condition_variable cambiato;
+    std::condition_variable formattata;
+    std::vector<std::condition_variable> liberata(posti);
     std::vector<std::size_t> pronta(posti, 0); // the part formatted in each room, plus one
     std::vector<std::size_t> lunghezze(posti, 0);
     std::size_t scritte = 0; // the parts written out
@@ -107,17 +110,20 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
         char* inizio = testi.get() + k % posti * perTesto;
         lunghezze[k % posti] =
             static_cast<std::size_t>(tabella.formatta(da, std::min(celle, da + cellePerParte), inizio) - inizio);
+        bool attesa;
         {
             const std::lock_guard preso(chiave);
             pronta[k % posti] = k + 1;
+            attesa = k == scritte;
         }
-        cambiato.notify_all();
+        if (attesa)
+            formattata.notify_one();
     };
     auto aiuta = [&](std::size_t) {
         for (std::size_t k; (k = prossima.fetch_add(1, std::memory_order_relaxed)) < parti;) {
             {
                 std::unique_lock preso(chiave);
-                cambiato.wait(preso, [&] { return scritte + posti > k; });
+                liberata[k % posti].wait(preso, [&] { return scritte + posti > k; });
             }
             formatta(k);
         }
@@ -131,14 +137,14 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
                 std::unique_lock preso(chiave);
                 while (pronta[k % posti] != k + 1) {
                     std::size_t libera = prossima.load(std::memory_order_relaxed);
-                    if (libera < parti && libera < k + posti &&
-                        prossima.compare_exchange_strong(libera, libera + 1, std::memory_order_relaxed)) {
+                    if (libera >= parti || libera >= k + posti) {
+                        formattata.wait(preso);
+                    } else if (prossima.compare_exchange_strong(libera, libera + 1, std::memory_order_relaxed)) {
                         preso.unlock();
                         formatta(libera);
                         preso.lock();
-                    } else {
-                        cambiato.wait(preso);
                     }
+                    // (Otherwise a helper took that part meanwhile: the next is looked at.)
                 }
             }
             scriviSenzaCopia(std::string_view(testi.get() + k % posti * perTesto, lunghezze[k % posti]));
@@ -146,7 +152,7 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
                 const std::lock_guard preso(chiave);
                 scritte = k + 1;
             }
-            cambiato.notify_all();
+            liberata[k % posti].notify_all();
         }
     };
     conAiuto(fili, fili - 1, aiuta, scrivi);
