@@ -1,5 +1,6 @@
 // How the program's text lies on a terminal's rows, as the screen is drawn
-// again after a resize: which of its lines fit in the rows left.
+// again after a resize: which of its lines fit in the rows left, and the
+// text written again over the window.
 #include "../src/console/disposizione.h"
 
 #include <gtest/gtest.h>
@@ -36,11 +37,35 @@ TEST(Disposizione, LeRigheCheEntrano)
 
 TEST(Disposizione, LeColonneDiUnTesto)
 {
-    EXPECT_EQ(colonne("\t ab", 0, true), 11u);
-    EXPECT_EQ(colonne("\t", 3, true), 5u);
-    EXPECT_EQ(colonne("\033[94mab", 0, true), 2u);
-    EXPECT_EQ(colonne("\033[D", 0, false), 4u); // a typed line shows ^[[D
-    EXPECT_EQ(colonne("\xc3\xa8", 0, true), 1u);
+    EXPECT_EQ(colonneOccupate("\t ab", 0, true), 11u);
+    EXPECT_EQ(colonneOccupate("\t", 3, true), 5u);
+    EXPECT_EQ(colonneOccupate("\033[94mab", 0, true), 2u);
+    EXPECT_EQ(colonneOccupate("\033[D", 0, false), 4u); // a typed line shows ^[[D
+    EXPECT_EQ(colonneOccupate("\xc3\xa8", 0, true), 1u);
+}
+
+// Each row is erased as the text reaches it, by a line end or by wrapping
+// (after the first character on it, past the margin's pending wrap); the
+// rest of the window after the text; never from the top-left corner, which
+// multiplexers take for a clear.
+TEST(Disposizione, IlTestoRiscrittoSopraLaFinestra)
+{
+    struct Caso {
+        const char* nome;
+        std::string testo;
+        std::size_t altezza;
+        std::string scritto;
+    };
+    const Caso casi[] = {
+        {"righe", "a\nb\n", 5, "\033[H\033[Ka\n\033[Kb\n\033[K\033[J"},
+        {"a_capo_dopo_il_margine", std::string(12, 'x'), 5, "\033[H\033[K" + std::string(11, 'x') + "\033[Kx\033[J"},
+        {"un_ritorno_a_capo_non_cancella", "ab\rc", 5, "\033[H\033[Kab\rc\033[J"},
+        {"nulla_sotto_la_prima_riga", "", 5, "\033[H\033[K\033[2H\033[J\033[H"},
+        {"nulla_e_il_cursore_nell_angolo", "\r", 5, "\033[H\033[K\r\033[2H\033[J\033[H"},
+        {"nulla_su_una_finestra_di_una_riga", "", 1, "\033[H\033[K"},
+    };
+    for (const Caso& caso : casi)
+        EXPECT_EQ(sopraLaFinestra(caso.testo, 10, caso.altezza), caso.scritto) << caso.nome;
 }
 
 } // namespace

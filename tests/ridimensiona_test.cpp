@@ -162,4 +162,84 @@ TEST(Schermo, TastiCheContinuanoDopoUnRidimensionamentoSenzaRisposta)
     chiudiConCtrlC(t);
 }
 
+// At a multiplexer that keeps the screen in its history when it is erased
+// from the top-left corner (tmux, GNU screen): resizes while a line is typed
+// add nothing to the history, and neither does Ctrl-L, after which a resize
+// brings nothing of what it cleared back.
+TEST(Schermo, IRidimensionamentiNonRiempionoLaStoria)
+{
+    Terminale t(XTERM, "", 30, 100);
+    t.storiaAlPulire();
+    scriviUnaRiga(t, 40, daCento(22));
+    ASSERT_TRUE(t.attendi("120 121"));
+    const auto copie = [&t] {
+        const auto righe = t.video().righe();
+        return std::count_if(righe.begin(), righe.end(), [](const std::string& r) {
+            return r.find("Caricamento dei valori") != std::string::npos;
+        });
+    };
+    for (const int larghezza : {60, 40, 100, 60, 40, 100}) {
+        t.ridimensiona(30, larghezza);
+        EXPECT_TRUE(t.attendiRighe(aCapoOgni("         " + daCento(22), static_cast<std::size_t>(larghezza))))
+            << larghezza << " columns:\n" << righeViste(t);
+        EXPECT_EQ(copie(), 1) << larghezza << " columns:\n" << righeViste(t);
+    }
+    t.digita("\x0c");
+    ASSERT_TRUE(t.attendi("\033[2J"));
+    t.ridimensiona(30, 60);
+    EXPECT_TRUE(t.attendiRighe(aCapoOgni("         " + daCento(22), 60))) << righeViste(t);
+    const auto viste = t.video().schermo();
+    EXPECT_TRUE(std::none_of(viste.begin(), viste.end(),
+                             [](const std::string& r) { return r.find("valori") != std::string::npos; }))
+        << righeViste(t);
+    chiudiConCtrlC(t);
+}
+
+// A resize at a pause, at the wait after a result and at the closing pause,
+// at a terminal that mangles its rows: the window is drawn again at once
+// from what the screen showed, each row once, and whole at the width it ends
+// at.
+TEST(Schermo, UnRidimensionamentoAOgniAttesa)
+{
+    Terminale t(XTERM, "", 24, 80);
+    t.rimescolaAlRidimensionamento();
+    const auto ridimensionaEVedi = [&t](const std::vector<std::string>& attese, const std::string& unaVolta) {
+        for (const int larghezza : {40, 80}) {
+            t.ridimensiona(24, larghezza);
+            if (larghezza == 80)
+                ASSERT_TRUE(t.attendiRighe(attese)) << righeViste(t);
+            else
+                (void)t.attendi("(nothing: the window is drawn again meanwhile)", 300);
+            const auto viste = t.video().schermo();
+            EXPECT_EQ(std::count_if(viste.begin(), viste.end(),
+                                    [&](const std::string& r) { return r.find(unaVolta) != std::string::npos; }),
+                      1)
+                << righeViste(t);
+        }
+    };
+    rispondi(t, "premi invio...", "s 1 7\n");
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    ridimensionaEVedi({" Verranno create due matrici 1 X 7", "", "", "", "Premi un tasto per continuare . . ."},
+                      "Verranno create");
+    t.digita("k");
+    rispondi(t, "valori separati da spazio.", "100 101 102 103 104 105 106\n0 0 0 0 0 0 0\n");
+    ASSERT_TRUE(t.attendi("\t 106\r\n"));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    // The result's row, its tabs stopping every 8 columns: 60 columns.
+    std::string riga;
+    for (int k = 0; k < 7; ++k)
+        riga += std::string(8 - riga.size() % 8, ' ') + " " + std::to_string(100 + k);
+    ridimensionaEVedi({"         Risultato della somma delle matrici :", "", riga, ""}, "Risultato");
+    t.digita("k");
+    rispondi(t, "premi invio...", "e\n");
+    ASSERT_TRUE(t.attendi(INVITO_PAUSA));
+    ASSERT_TRUE(t.attendiModoTasto(true));
+    ridimensionaEVedi({"Premi un tasto per continuare . . ."}, "Grazie per aver usato");
+    t.digita("k");
+    const int stato = t.attendiFine();
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_EQ(WEXITSTATUS(stato), 0);
+}
+
 } // namespace

@@ -9,6 +9,10 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <chrono>
+#include <cstring>
 #include <unistd.h>
 #include <utility>
 #include <sys/wait.h>
@@ -45,7 +49,7 @@ TEST(Terminale, ColoriPrimaDelPrimoSchermoENormaliAllaFine)
 {
     Terminale t(XTERM);
     ASSERT_TRUE(t.attendi(INVITO_MENU));
-    EXPECT_EQ(t.schermo().rfind(CHIEDI_COLORI + COLORI + PULISCI + "\r\n\t\tOperazioni con le Matrici.", 0), 0u);
+    EXPECT_EQ(t.schermo().rfind(COLORI + PULISCI + "\r\n\t\tOperazioni con le Matrici.", 0), 0u);
     t.digita("e\n");
     ASSERT_TRUE(t.attendi(INVITO_PAUSA));
     ASSERT_TRUE(t.attendiModoTasto(true));
@@ -263,68 +267,137 @@ const Sospensione sospensioni[] = {
 INSTANTIATE_TEST_SUITE_P(Dove, CtrlZ, testing::ValuesIn(sospensioni),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// A terminal with default colours of its own that a program can set takes
-// the program's as its defaults: no cell is written in a colour of its own,
-// which a terminal that wraps its lines again on a resize would carry along
-// as text. On every way out it has its own back.
-TEST(Terminale, ColoriPredefinitiDoveIlTerminaleLiPrende)
+// The program asks the terminal nothing and sets none of its defaults, at
+// a terminal that would let it (VTE, kitty, xterm) as at one that keeps its
+// own (Konsole): its colours go cell by cell, so whatever ends it, a kill
+// -9 or a fault too, the terminal's own colours are there at the next reset
+// of the colours. Where the program can, it gives the terminal its mode
+// and colours back, and ends as it was told to.
+TEST(Terminale, NessunaDomandaEIColoriDelTerminaleRestanoISuoi)
 {
-    for (const char* uscita : {"E", "Ctrl-C", "Ctrl-Z"}) {
-        SCOPED_TRACE(uscita);
+    struct Caso {
+        const char* nome;
+        bool cambiabili;
+        int segnale; // 0: E from the menu
+    };
+    for (const Caso& caso : {Caso{"li_prende_E", true, 0}, Caso{"li_tiene_E", false, 0},
+                             Caso{"li_prende_SIGKILL", true, SIGKILL}, Caso{"li_prende_SIGSEGV", true, SIGSEGV},
+                             Caso{"li_prende_SIGABRT", true, SIGABRT}, Caso{"li_prende_SIGHUP", true, SIGHUP}}) {
+        SCOPED_TRACE(caso.nome);
         Terminale t(XTERM);
-        t.conColoriPredefiniti();
+        t.conColoriPredefiniti(caso.cambiabili);
         ASSERT_TRUE(t.attendi(INVITO_MENU));
-        EXPECT_EQ(t.schermo().rfind(CHIEDI_COLORI + COLORI_PREDEFINITI + CHIEDI_COLORI + COLORI_PREDEFINITI + PULISCI +
-                                        "\r\n\t\tOperazioni con le Matrici.",
-                                    0),
-                  0u);
-        EXPECT_EQ(t.video().coloreTesto(), "rgb:5c5c/5c5c/ffff");
-        EXPECT_EQ(t.video().coloreSfondo(), "rgb:e5e5/e5e5/e5e5");
-        ASSERT_TRUE(t.attendiModoRiga());
-        if (std::string(uscita) == "Ctrl-Z") {
-            t.digita("\x1a");
-            ASSERT_TRUE(t.attendiSospensione());
-            ASSERT_TRUE(t.attendi(COLORI_DI_PRIMA));
-            EXPECT_EQ(t.video().coloreTesto(), Emulatore::TESTO_DI_PRIMA);
-            t.continua();
-            ASSERT_TRUE(t.attendi(COLORI_PREDEFINITI));
-            EXPECT_EQ(t.video().coloreSfondo(), "rgb:e5e5/e5e5/e5e5");
-            ASSERT_TRUE(t.attendiModoRiga());
-        }
-        if (std::string(uscita) == "Ctrl-C") {
-            t.digita("\x03");
-            const int stato = t.attendiFine();
-            ASSERT_TRUE(WIFSIGNALED(stato));
-            EXPECT_EQ(WTERMSIG(stato), SIGINT);
-        } else {
-            const int stato = t.chiudiConE();
+        EXPECT_EQ(t.schermo().rfind(COLORI + PULISCI + "\r\n\t\tOperazioni con le Matrici.", 0), 0u);
+        int stato = 0;
+        if (caso.segnale == 0) {
+            stato = t.chiudiConE();
             ASSERT_TRUE(WIFEXITED(stato));
-            EXPECT_EQ(WEXITSTATUS(stato), 0);
+        } else {
+            ASSERT_TRUE(t.attendiModoRiga());
+            t.segnala(caso.segnale);
+            stato = t.attendiFine();
+            ASSERT_TRUE(WIFSIGNALED(stato));
+            EXPECT_EQ(WTERMSIG(stato), caso.segnale);
         }
+        EXPECT_EQ(t.schermo().find("\033]"), std::string::npos);
+        EXPECT_EQ(t.schermo().find("\033[6n"), std::string::npos);
         EXPECT_EQ(t.video().coloreTesto(), Emulatore::TESTO_DI_PRIMA);
         EXPECT_EQ(t.video().coloreSfondo(), Emulatore::SFONDO_DI_PRIMA);
-        EXPECT_EQ(t.schermo().find("\033[9"), std::string::npos);
-        EXPECT_EQ(t.schermo().find(COLORI), std::string::npos);
-        EXPECT_EQ(t.schermo().find(NORMALE), std::string::npos);
+        if (caso.segnale != SIGKILL) {
+            EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+            EXPECT_GT(t.schermo().rfind(NORMALE), t.schermo().rfind(COLORI));
+        }
     }
 }
 
-// A terminal that tells its default colours but keeps them when a program
-// sets them (Konsole) gets the colours cell by cell, as one that tells
-// nothing, and its own are given back at once.
-TEST(Terminale, ColoriCellaPerCellaDoveIlTerminaleTieneISuoi)
+// A terminal that answers late (a slow link) or never, with keys typed
+// ahead of the menu: no answer ever comes among the keys, so the pause waits
+// for its key, the result stays until a key, and the shell gets nothing.
+TEST(Terminale, UnTerminaleLentoOMutoNonPremeTasti)
+{
+    for (const int ritardo : {400, -1}) {
+        SCOPED_TRACE(ritardo);
+        Terminale t(XTERM);
+        if (ritardo < 0)
+            t.senzaRisposte();
+        else
+            t.rispondeDopo(ritardo);
+        t.digita("t 1 2\n");
+        ASSERT_TRUE(t.attendi(INVITO_PAUSA));
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        EXPECT_FALSE(t.attendi("Caricamento", 1000));
+        EXPECT_TRUE(t.attendiModoTasto(true, 0));
+        t.digita("k");
+        ASSERT_TRUE(t.attendi("valori separati da spazio."));
+        t.digita("5 6\n");
+        ASSERT_TRUE(t.attendi("\t 6\r\n"));
+        ASSERT_TRUE(t.attendiModoTasto(true));
+        EXPECT_FALSE(t.attendi(PULISCI, 1000));
+        t.digita("k");
+        const int stato = t.chiudiConE();
+        ASSERT_TRUE(WIFEXITED(stato));
+        EXPECT_EQ(t.schermo().find(RESTO_ALLA_SHELL), std::string::npos);
+    }
+}
+
+// kill %1 on a program stopped by Ctrl-Z: it ends, and leaves the terminal,
+// which it gave back when it stopped, to the shell.
+TEST(Terminale, UnProgrammaSospesoFinisceQuandoGlieloSiDice)
 {
     Terminale t(XTERM);
-    t.conColoriPredefiniti(false);
     ASSERT_TRUE(t.attendi(INVITO_MENU));
-    EXPECT_EQ(t.schermo().rfind(CHIEDI_COLORI + COLORI_PREDEFINITI + CHIEDI_COLORI + COLORI_DI_PRIMA + COLORI + PULISCI +
-                                    "\r\n\t\tOperazioni con le Matrici.",
-                                0),
-              0u);
-    const int stato = t.chiudiConE();
-    ASSERT_TRUE(WIFEXITED(stato));
-    const std::string& schermo = t.schermo();
-    EXPECT_EQ(schermo.substr(schermo.size() - NORMALE.size()), NORMALE);
+    ASSERT_TRUE(t.attendiModoRiga());
+    t.digita("\x1a");
+    ASSERT_TRUE(t.attendiSospensione());
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+    t.terminaSospeso();
+    const int stato = t.attendiFine(2000);
+    ASSERT_TRUE(WIFSIGNALED(stato)) << stato;
+    EXPECT_EQ(WTERMSIG(stato), SIGTERM);
+    EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+}
+
+// A signal that comes as the program starts, from its first instruction on:
+// the terminal's mode as it was found, while the program is stopped and
+// after it has ended, and its colours reset wherever they were set.
+TEST(Terminale, UnSegnaleAllAvvio)
+{
+    // A long ~/.editrc, which the editor reads once it has set itself up,
+    // holds the start for some milliseconds.
+    char casa[] = "/tmp/matrici-casa-XXXXXX";
+    ASSERT_NE(mkdtemp(casa), nullptr);
+    const std::string editrc = std::string(casa) + "/.editrc";
+    {
+        std::ofstream file(editrc);
+        for (int k = 0; k < 5000; ++k)
+            file << "matrici:bind ^X" << static_cast<char>('a' + k % 26) << " ed-insert\n";
+    }
+    std::vector<std::string> ambiente = XTERM;
+    ambiente.push_back(std::string("HOME=") + casa);
+    for (const int segnale : {SIGINT, SIGTSTP, SIGTERM, SIGHUP}) {
+        for (int ms = 0; ms <= 20; ++ms) {
+            SCOPED_TRACE(std::string(strsignal(segnale)) + " after " + std::to_string(ms) + " ms");
+            Terminale t(ambiente);
+            ASSERT_GT(t.job(), 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            t.segnala(segnale);
+            if (segnale == SIGTSTP) {
+                ASSERT_TRUE(t.attendiSospensione());
+                EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+                EXPECT_GE(t.schermo().rfind(NORMALE) + 1, t.schermo().rfind(COLORI) + 1);
+                t.continua();
+                ASSERT_TRUE(WIFEXITED(t.chiudiConE()));
+            } else {
+                const int stato = t.attendiFine();
+                ASSERT_TRUE(WIFSIGNALED(stato));
+                EXPECT_EQ(WTERMSIG(stato), segnale);
+            }
+            EXPECT_EQ(t.modo().c_lflag, t.modoIniziale().c_lflag);
+            EXPECT_GE(t.schermo().rfind(NORMALE) + 1, t.schermo().rfind(COLORI) + 1);
+        }
+    }
+    std::remove(editrc.c_str());
+    rmdir(casa);
 }
 
 // NO_COLOR, or a terminal whose description has no colours or that has no

@@ -44,9 +44,43 @@ long righeInSu(std::string_view sequenza)
     return n ? n : 1;
 }
 
+// The cursor as the program's text is written from the start of a row at
+// `larghezza` columns (more than 0), a piece at a time: a character, a tab,
+// a line end or carriage return, an escape sequence.
+struct Cursore {
+    std::size_t larghezza;
+    long riga = 0;
+    std::size_t colonna = 0; // at `larghezza`, the next character wraps
+    bool aCapo = false;      // the last piece wrapped onto a new row
+
+    // Past the piece at testo[k]; where the next one starts.
+    std::size_t avanza(std::string_view testo, std::size_t k)
+    {
+        aCapo = false;
+        const char c = testo[k];
+        if (c == '\n' || c == '\r' || c == '\t') {
+            riga += c == '\n';
+            colonna = c == '\t' ? std::min(larghezza - 1, dopoIlTab(colonna)) : 0;
+            return k + 1;
+        }
+        const Carattere questo = carattere(testo, k, true);
+        if (questo.larghezza == 0) {
+            riga -= righeInSu(testo.substr(k, questo.dopo - k));
+            return questo.dopo;
+        }
+        if (colonna + questo.larghezza > larghezza) {
+            ++riga;
+            colonna = 0;
+            aCapo = true;
+        }
+        colonna += questo.larghezza;
+        return questo.dopo;
+    }
+};
+
 } // namespace
 
-std::size_t colonne(std::string_view testo, std::size_t da, bool sequenzeInvisibili)
+std::size_t colonneOccupate(std::string_view testo, std::size_t da, bool sequenzeInvisibili)
 {
     std::size_t colonna = da;
     for (std::size_t k = 0; k < testo.size();) {
@@ -67,31 +101,34 @@ std::size_t inizioCheEntra(std::string_view testo, std::size_t larghezza, std::s
     if (larghezza == 0 || righe == 0)
         return testo.size();
     std::vector<std::pair<std::size_t, long>> inizi = {{0, 0}}; // a line's offset, its row
-    long riga = 0;
-    std::size_t colonna = 0; // at `larghezza`, the next character wraps
+    Cursore cursore{larghezza};
     for (std::size_t k = 0; k < testo.size();) {
-        const char c = testo[k];
-        if (c == '\n' || c == '\r' || c == '\t') {
-            if (c == '\n')
-                inizi.emplace_back(k + 1, ++riga);
-            colonna = c == '\t' ? std::min(larghezza - 1, dopoIlTab(colonna)) : 0;
-            ++k;
-            continue;
-        }
-        const Carattere questo = carattere(testo, k, true);
-        if (questo.larghezza == 0) {
-            riga -= righeInSu(testo.substr(k, questo.dopo - k));
-        } else {
-            if (colonna + questo.larghezza > larghezza) {
-                ++riga;
-                colonna = 0;
-            }
-            colonna += questo.larghezza;
-        }
-        k = questo.dopo;
+        const bool fineRiga = testo[k] == '\n';
+        k = cursore.avanza(testo, k);
+        if (fineRiga)
+            inizi.emplace_back(k, cursore.riga);
     }
     for (const auto& [inizio, suaRiga] : inizi)
-        if (riga - suaRiga < static_cast<long>(righe))
+        if (cursore.riga - suaRiga < static_cast<long>(righe))
             return inizio;
     return testo.size();
+}
+
+std::string sopraLaFinestra(std::string_view testo, std::size_t larghezza, std::size_t altezza)
+{
+    std::string scritto = sequenzaInizioSchermo;
+    scritto += sequenzaCancellaRiga;
+    Cursore cursore{std::max<std::size_t>(larghezza, 1)};
+    for (std::size_t k = 0; k < testo.size();) {
+        const std::size_t dopo = cursore.avanza(testo, k);
+        scritto.append(testo.substr(k, dopo - k));
+        if (testo[k] == '\n' || cursore.aCapo)
+            scritto += sequenzaCancellaRiga;
+        k = dopo;
+    }
+    if (cursore.riga > 0 || cursore.colonna > 0)
+        scritto += sequenzaCancellaSotto;
+    else if (altezza > 1)
+        scritto += sequenzaCancellaSottoLaPrima;
+    return scritto;
 }

@@ -12,6 +12,7 @@
 #include "disposizione.h"
 #include "modo.h"
 #include "riga.h"
+#include "ridisegno.h"
 #include "sequenze.h"
 #include "tastiera.h"
 
@@ -44,10 +45,7 @@ std::string riga;             // the last line typed, with its line end
 std::size_t dati = 0;         // how much of it the reader has taken
 volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
 bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
-// The line is to be drawn again: over itself (a resize), or below what the
-// shell wrote while the program was stopped.
-constexpr std::sig_atomic_t sulPosto = 1, aCapo = 2;
-volatile std::sig_atomic_t daRidisegnare = 0;
+constexpr unsigned char ctrlL = 0x0C; // the editor's clear of the screen
 std::string restoDelTasto; // the rest of a key's escape sequence, for the editor
 // A stop and a resize are held back from before the editor's prompt is
 // placed until the editor has drawn it and asks for its first key.
@@ -70,7 +68,7 @@ void preparaInvito(std::string_view testo)
     invito.clear();
     for (std::size_t k = 0; k < testo.size(); ++k) {
         if (testo[k] == '\t') {
-            invito.append(8 - colonne(invito, 0, true) % 8, ' ');
+            invito.append(8 - colonneOccupate(invito, 0, true) % 8, ' ');
             continue;
         }
         if (testo[k] != static_cast<char>(esc)) {
@@ -83,7 +81,7 @@ void preparaInvito(std::string_view testo)
         invito += segnoInvisibile;
         k = fine - 1;
     }
-    colonneInvito = colonne(testo, 0, true);
+    colonneInvito = colonneOccupate(testo, 0, true);
 }
 
 char* dammiInvito(EditLine*)
@@ -91,30 +89,21 @@ char* dammiInvito(EditLine*)
     return invito.data();
 }
 
-// The line drawn again for the window as it is now. After a resize
-// (`daQui` false) the whole screen is drawn again at the new width from
-// what it showed (schermata.h), then the line: whatever the terminal did
-// with its rows, it shows them once, none lost, none wiped, none doubled,
-// with no question to the terminal. After a stop (`daQui`) the line alone,
-// where the cursor stands, at the start of a row of its own below what the
-// shell wrote.
-void ridisegna(bool daQui)
+// The line drawn again: after a resize, under the window drawn again at
+// its new size (ridisegno.h); after a stop, the line alone, where the
+// cursor stands, at the start of a row of its own below what the shell
+// wrote.
+void ridisegna(Ridisegno come)
 {
     std::fflush(stdout);
-    if (daQui) {
+    if (come == Ridisegno::riga) {
         scriviSubito("\r" + std::string(sequenzaCancellaSotto));
     } else {
         const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
         const LineInfo* linea = el_line(editor);
-        const std::size_t occupate =
-            colonneInvito + colonne(std::string_view(linea->buffer, static_cast<std::size_t>(linea->lastchar - linea->buffer)),
-                                    colonneInvito, false);
-        const std::size_t righeDellaRiga = occupate / finestra + 1;
-        const auto altezza = static_cast<std::size_t>(altezzaFinestra());
-        const std::size_t restano = altezza > righeDellaRiga ? altezza - righeDellaRiga + 1 : 1;
-        const std::string_view schermata = schermataFinoAllaRiga();
-        scriviSubito(std::string(sequenzaInizioSchermo) + sequenzaCancellaSotto +
-                     std::string(schermata.substr(inizioCheEntra(schermata, finestra, restano))));
+        const std::string_view scritta(linea->buffer, static_cast<std::size_t>(linea->lastchar - linea->buffer));
+        const std::size_t occupate = colonneInvito + colonneOccupate(scritta, colonneInvito, false);
+        ridisegnaSopraLaRiga(occupate / finestra + 1);
     }
     el_resize(editor);
     el_set(editor, EL_REFRESH);
@@ -128,9 +117,6 @@ wchar_t carattereUtf8(unsigned char primo)
     return primo < 0x80 ? primo : static_cast<wchar_t>(codiceUtf8(tastoIntero(primo), 0xFFFD));
 }
 
-// The editor's source of characters: the keys, without the marks around a
-// paste, and the word that the line must be drawn again, acted on here, in
-// the program's own flow, never in a signal handler.
 // A key's escape sequence, its ESC taken: what the editor knows goes to it,
 // a byte at a time; any other sequence of a key (a function key, Page Up)
 // is dropped, so that none of it is inserted. Alt with a key (ESC and a
@@ -149,6 +135,8 @@ bool tastoDaDare()
     return true;
 }
 
+// The editor's source of characters: the keys, without the marks around a
+// paste; and where the screen is to be drawn again, it is drawn here.
 int leggiCarattere(EditLine*, wchar_t* carattere)
 {
     lasciaISegnali();
@@ -163,9 +151,9 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
         const Lettura esito = guardaByte(byte, -1, Attesa::svegliabile);
         if (esito == Lettura::sveglia) {
             // (Taken before drawing: a signal meanwhile asks again.)
-            if (const std::sig_atomic_t come = daRidisegnare) {
-                daRidisegnare = 0;
-                ridisegna(come == aCapo);
+            if (const Ridisegno come = ridisegnoChiesto(); come != Ridisegno::nessuno) {
+                ridisegnoFatto();
+                ridisegna(come);
             }
             continue;
         }
@@ -178,6 +166,8 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
         prendiByte();
         if (byte == esc && !tastoDaDare())
             continue;
+        if (byte == ctrlL)
+            schermataPulita(); // the editor clears the screen: nothing of it is to be drawn again
         *carattere = utf8 ? carattereUtf8(byte) : static_cast<wchar_t>(byte);
         return 1;
     }
@@ -212,12 +202,12 @@ int nuovaRigaDallEditor()
     sigaddset(&daTrattenere, SIGWINCH);
     ::sigprocmask(SIG_BLOCK, &daTrattenere, &maschera);
     trattenuti = true;
-    const bool sulloSchermo = rigaSulloSchermo() && daRidisegnare != aCapo;
+    const bool sulloSchermo = rigaSulloSchermo() && ridisegnoChiesto() != Ridisegno::riga;
     const auto finestra = static_cast<std::size_t>(larghezzaFinestra());
     const std::size_t sopra = sulloSchermo && colonneInvito > 0 ? (colonneInvito - 1) / finestra : 0;
     scriviSubito(sequenzaSu(sopra) + "\r");
     rigaMostrata();
-    daRidisegnare = 0;
+    ridisegnoFatto();
     el_resize(editor);
     // The first time the editor finds the terminal as the program found
     // it, and takes its modes from that.
@@ -307,18 +297,6 @@ long leggiRiga(char* dove, std::size_t posto)
     std::memcpy(dove, riga.data() + dati, quanti);
     dati += quanti;
     return static_cast<long>(quanti);
-}
-
-void ridisegnaRiga()
-{
-    daRidisegnare = sulPosto;
-    svegliaTastiera();
-}
-
-void riprendiRiga()
-{
-    daRidisegnare = aCapo;
-    svegliaTastiera();
 }
 
 bool rigaAvviata()

@@ -21,22 +21,6 @@ inline constexpr char sequenzaPulisci[] = CSI "H" CSI "2J"; // cursor to the top
 inline constexpr char sequenzaColori[] = CSI "94;47m";      // light blue text on white, where the terminal
                                                              // has 8 colours or more and NO_COLOR is not set
 inline constexpr char sequenzaNormale[] = CSI "0m";         // the terminal's default colours, on every way out
-// The same colours as the terminal's own defaults, as the console's
-// "color" sets them: blank cells then hold no colour of their own, which a
-// terminal that wraps its lines again on a resize would carry along as
-// text. Asked first, where standard input is the terminal too: its default
-// text and background colours, then where the cursor is, which every
-// terminal answers, and after the others. A terminal that answers the
-// first two (OSC 10 / 11 ; rgb:...) is given the program's, and asked
-// again: one whose answers have changed has taken them (VTE, kitty,
-// Alacritty, xterm where it allows), and on every way out gets its first
-// answers back as they came, which set its colours as they were; one that
-// does not answer, or keeps its own (Konsole), gets sequenzaColori.
-inline constexpr char sequenzaChiediColori[] = OSC "10;?" ST OSC "11;?" ST CSI "6n";
-inline constexpr char sequenzaColoriPredefiniti[] = OSC "10;rgb:5c5c/5c5c/ffff" ST // xterm's light blue
-                                                    OSC "11;rgb:e5e5/e5e5/e5e5" ST; // and its white
-inline constexpr char inizioColore[] = OSC;  // read: OSC 10 or 11 ; the colour
-inline constexpr char fineColore[] = ST;     // and ST, or BEL
 
 // Bracketed paste: on with the line editor's first line (riga_posix.cpp)
 // and again after a stop, off on every way out and at the closing pause
@@ -47,17 +31,19 @@ inline constexpr char sequenzaIncollaNo[] = CSI "?2004l";
 inline constexpr char inizioIncolla[] = CSI "200~"; // read: a paste starts
 inline constexpr char fineIncolla[] = CSI "201~";   // read: a paste ends
 
-// Drawing a line again (riga_posix.cpp): n rows up, to where it starts;
-// the top-left corner, where the screen is drawn again after a resize; the
-// rest of the screen cleared. Where is the cursor? (asked with the colours
-// at start, sequenzaChiediColori) is answered CSI row ; column R, taken out
-// of the keys (tastiera_posix.cpp).
+// The screen drawn again after a resize (disposizione.cpp): from the
+// top-left corner, each row erased to its end as it is reached, the rest of
+// the window erased below the last one (from its second row, where the text
+// leaves the cursor in the corner); a line drawn again goes n rows up, to
+// where it starts (riga_posix.cpp).
+inline constexpr char sequenzaInizioSchermo[] = CSI "H";
+inline constexpr char sequenzaCancellaRiga[] = CSI "K";
+inline constexpr char sequenzaCancellaSotto[] = CSI "J";
+inline constexpr char sequenzaCancellaSottoLaPrima[] = CSI "2H" CSI "J" CSI "H";
 inline std::string sequenzaSu(std::size_t righe)
 {
     return righe ? CSI + std::to_string(righe) + "A" : std::string();
 }
-inline constexpr char sequenzaInizioSchermo[] = CSI "H";
-inline constexpr char sequenzaCancellaSotto[] = CSI "J";
 
 // Keys the line editor knows whatever the terminal's description says, as
 // most terminals send them (an old or wrong TERM is common over ssh and in

@@ -36,8 +36,9 @@ bool tastiLetti();
 // taken stays in the terminal's own queue.
 void lasciaIlResto();
 // Waits until the terminal holds bytes that no read has taken, and says
-// how many, reading none of them (0 at the end of input).
-std::size_t tastiInCoda();
+// how many in `quanti`, reading none of them (0 at the end of input); or
+// until svegliaTastiera.
+Lettura tastiInCoda(std::size_t& quanti);
 // Takes the mark of a paste's start or end where the next bytes are one.
 bool marcaDiIncolla();
 // Between a paste's start and its end.
@@ -45,11 +46,3 @@ bool inIncolla();
 // More than one key's bytes (one character, or one escape sequence) have
 // come at once: a paste without its marks. None of them is taken.
 bool piuDiUnTasto();
-// The terminal's answer to where the cursor is (asked with ESC [ 6 n), taken
-// out of what is typed; false if none comes.
-bool posizioneCursore(int& riga, int& colonna);
-// Its answer about its default colour `quale` (10 the text's, 11 the
-// background's; asked with OSC quale ; ?), where it has already come, taken
-// out of what is typed: as it came, ended by ST, which sets the colour back.
-// Empty where there is none.
-std::string rispostaColore(int quale);

@@ -1,8 +1,7 @@
 // Keys from the terminal, read ahead in blocks and handed out a byte at a
 // time. The key wait and the line editor both take them from here, so that
 // neither loses what the other read ahead; and here the marks that a
-// terminal puts around pasted text, and its answer to where the cursor is,
-// are taken out of them (sequenze.h).
+// terminal puts around pasted text are taken out of them (sequenze.h).
 #include "tastiera.h"
 #include "sequenze.h"
 
@@ -12,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <fcntl.h>
@@ -21,9 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A terminal answers at once, if it answers at all.
-constexpr int attesaRisposta = 200; // milliseconds
 
 unsigned char letti[4096];
 std::size_t primo = 0; // first byte not yet taken
@@ -36,12 +31,11 @@ std::size_t perLettura = 1;
 // Written by signal handlers, to wake a wait: a self-pipe.
 int sveglia[2] = {-1, -1};
 
-// The terminal's answer at [da, a) of what is read, taken out of it: the
-// keys around it stay, in their order.
-void togli(std::size_t da, std::size_t a)
+void svuotaSveglia()
 {
-    std::memmove(letti + da, letti + a, ultimo - a);
-    ultimo -= a - da;
+    char scarto[64];
+    while (::read(sveglia[0], scarto, sizeof scarto) > 0) {
+    }
 }
 
 // Reads more behind what is there, waiting at most `millisecondi` (-1: no
@@ -65,9 +59,7 @@ Lettura altriTasti(int millisecondi, bool svegliabile)
     if (pronti == 0)
         return Lettura::scaduta;
     if (attese[1].revents & POLLIN) {
-        char scarto[64];
-        while (::read(sveglia[0], scarto, sizeof scarto) > 0) {
-        }
+        svuotaSveglia();
         return Lettura::sveglia;
     }
     const auto n =
@@ -155,13 +147,21 @@ void lasciaIlResto()
     perLettura = 1;
 }
 
-std::size_t tastiInCoda()
+Lettura tastiInCoda(std::size_t& quanti)
 {
-    pollfd attesa{0, POLLIN, 0};
-    int quanti = 0;
-    if (senzaInterruzioni([&] { return ::poll(&attesa, 1, -1); }) <= 0 || ::ioctl(0, FIONREAD, &quanti) != 0)
-        return 0;
-    return quanti > 0 ? static_cast<std::size_t>(quanti) : 0;
+    quanti = 0;
+    pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
+    if (senzaInterruzioni([&] { return ::poll(attese, sveglia[0] >= 0 ? 2 : 1, -1); }) <= 0)
+        return Lettura::errore;
+    if (attese[1].revents & POLLIN) {
+        svuotaSveglia();
+        return Lettura::sveglia;
+    }
+    int inCoda = 0;
+    if (::ioctl(0, FIONREAD, &inCoda) != 0)
+        return Lettura::errore;
+    quanti = inCoda > 0 ? static_cast<std::size_t>(inCoda) : 0;
+    return quanti ? Lettura::byte : Lettura::fine;
 }
 
 bool marcaDiIncolla()
@@ -222,69 +222,4 @@ bool piuDiUnTasto()
         tasto = sequenza.size();
     }
     return presenti(tasto + 1);
-}
-
-bool posizioneCursore(int& riga, int& colonna)
-{
-    // Keys typed before the answer stay, in their order, for the reads; the
-    // wait is one, however many of them come meanwhile.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(attesaRisposta);
-    for (;;) {
-        for (std::size_t k = primo; k + 1 < ultimo; ++k) {
-            if (letti[k] != esc || letti[k + 1] != '[')
-                continue;
-            int numeri[2] = {0, 0};
-            std::size_t q = k + 2;
-            int quale = 0;
-            for (; q < ultimo; ++q) {
-                const unsigned char c = letti[q];
-                if (c >= '0' && c <= '9')
-                    numeri[quale] = numeri[quale] * 10 + (c - '0');
-                else if (c == ';' && quale == 0)
-                    quale = 1;
-                else
-                    break;
-            }
-            if (q == ultimo || letti[q] != 'R' || quale != 1)
-                continue;
-            riga = numeri[0];
-            colonna = numeri[1];
-            togli(k, q + 1);
-            return true;
-        }
-        const auto resta =
-            std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now()).count();
-        if (resta <= 0 || altriTasti(static_cast<int>(resta), false) != Lettura::byte)
-            return false;
-    }
-}
-
-std::string rispostaColore(int quale)
-{
-    const std::string inizio = inizioColore + std::to_string(quale) + ";";
-    const std::string_view fine = fineColore;
-    for (std::size_t k = primo; k + inizio.size() <= ultimo; ++k) {
-        if (std::memcmp(letti + k, inizio.data(), inizio.size()) != 0)
-            continue;
-        // A colour's text is short, and of letters, digits, ':', '/' and '#' alone.
-        std::size_t q = k + inizio.size();
-        const auto diColore = [](unsigned char c) {
-            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ':' ||
-                   c == '/' || c == '#';
-        };
-        while (q < ultimo && q - k < 64 && diColore(letti[q]))
-            ++q;
-        std::size_t dopo = 0;
-        if (q < ultimo && letti[q] == '\a')
-            dopo = q + 1;
-        else if (q + fine.size() <= ultimo && std::memcmp(letti + q, fine.data(), fine.size()) == 0)
-            dopo = q + fine.size();
-        if (dopo == 0 || q == k + inizio.size())
-            continue;
-        std::string risposta(reinterpret_cast<const char*>(letti + k), q - k);
-        risposta += fine;
-        togli(k, dopo);
-        return risposta;
-    }
-    return {};
 }

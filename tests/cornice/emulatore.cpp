@@ -2,6 +2,8 @@
 
 #include <vterm.h>
 
+#include <algorithm>
+
 namespace {
 
 void aggiungiCarattere(std::string& testo, uint32_t c)
@@ -94,7 +96,42 @@ int Emulatore::comando(const char* testo, std::size_t lunghezza, void* questo)
 
 void Emulatore::scrivi(std::string_view byte)
 {
-    vterm_input_write(vt_, byte.data(), byte.size());
+    if (storiaAlPulire_)
+        scriviAllaStoria(byte);
+    else
+        vterm_input_write(vt_, byte.data(), byte.size());
+}
+
+void Emulatore::scriviAllaStoria(std::string_view byte)
+{
+    std::string testo = std::move(sequenzaInteressata_) + std::string(byte);
+    sequenzaInteressata_.clear();
+    std::size_t scritti = 0;
+    for (std::size_t k = testo.find('\033'); k != std::string::npos; k = testo.find('\033', k + 1)) {
+        std::size_t q = k + 1;
+        if (q < testo.size() && testo[q] != '[')
+            continue;
+        ++q;
+        while (q < testo.size() && ((testo[q] >= '0' && testo[q] <= '9') || testo[q] == ';' || testo[q] == '?'))
+            ++q;
+        if (q >= testo.size()) { // cut short: the rest waits for the next write
+            sequenzaInteressata_ = testo.substr(k);
+            testo.resize(k);
+            break;
+        }
+        const std::string parametri = testo.substr(k + 2, q - k - 2);
+        if (testo[q] != 'J' || (parametri != "" && parametri != "0" && parametri != "2"))
+            continue;
+        vterm_input_write(vt_, testo.data() + scritti, k - scritti);
+        scritti = k;
+        if (rigaCursore() == 0 && colonnaCursore() == 0) {
+            const auto righe = schermo();
+            const auto ultima = std::find_if(righe.rbegin(), righe.rend(),
+                                             [](const std::string& r) { return !senzaBlanchiFinali(r).empty(); });
+            passate_.insert(passate_.end(), righe.begin(), ultima.base());
+        }
+    }
+    vterm_input_write(vt_, testo.data() + scritti, testo.size() - scritti);
 }
 
 void Emulatore::ridimensiona(int righe, int colonne)

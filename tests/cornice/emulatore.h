@@ -35,6 +35,10 @@ public:
     // tmux leaves copies): a blank row goes in above the cursor's row,
     // which is wiped, and the cursor ends one row lower.
     void rimescolaAlRidimensionamento() { rimescola_ = true; }
+    // From now on an erase of the screen from its top-left corner (CSI J,
+    // CSI 0 J, CSI 2 J) first moves the rows down to the last one written
+    // into the history, as tmux (scroll-on-clear) and GNU screen do.
+    void storiaAlPulire() { storiaAlPulire_ = true; }
     inline static const std::string TESTO_DI_PRIMA = "rgb:1111/2222/3333";
     inline static const std::string SFONDO_DI_PRIMA = "rgb:dddd/eeee/ffff";
     // Its default colours now ("10;rgb:..." and "11;rgb:..." as set last).
@@ -53,6 +57,7 @@ private:
     static int salvaRiga(int colonne, const void* celle, void* questo);
     static int comando(const char* testo, std::size_t lunghezza, void* questo);
     std::string riga(int r) const;
+    void scriviAllaStoria(std::string_view byte);
 
     VTerm* vt_;
     VTermScreen* schermo_;
@@ -61,6 +66,8 @@ private:
     bool coloriPredefiniti_ = false;
     bool cambiabili_ = true;
     bool rimescola_ = false;
+    bool storiaAlPulire_ = false;
+    std::string sequenzaInteressata_; // an escape sequence cut between two writes
     std::string testo_ = TESTO_DI_PRIMA, sfondo_ = SFONDO_DI_PRIMA;
     std::string risposteProprie_; // before libvterm's own: given in the order asked
 };

@@ -67,14 +67,26 @@ int rimasti(Orologio::time_point scadenza)
         if (waitpid(job, &stato, WUNTRACED) < 0)
             _exit(1);
         if (WIFSTOPPED(stato)) {
-            // As a shell does: the stop said on a line of its own.
+            // As a shell does: the terminal its own again, the stop said on
+            // a line of its own.
+            signal(SIGTTOU, SIG_IGN);
+            tcsetpgrp(0, getpgrp());
             (void)!write(1, "\n", 1);
             (void)!write(eventi, "S", 1);
             char comando = 0;
             if (read(comandi, &comando, 1) != 1)
                 _exit(1);
-            // As a shell's fg does: the job's name on a line of its own.
+            if (comando == 'T') {
+                // kill %1: the job told to end, and woken to do so; the
+                // terminal stays the shell's.
+                kill(-job, SIGTERM);
+                kill(-job, SIGCONT);
+                continue;
+            }
+            // As a shell's fg does: the job's name on a line of its own,
+            // the terminal the job's.
             (void)!write(1, "matrici\n", 8);
+            tcsetpgrp(0, job);
             kill(-job, SIGCONT);
             continue;
         }
@@ -175,18 +187,59 @@ void Terminale::digita(std::string_view tasti)
 
 void Terminale::leggi(int millisecondi)
 {
+    rispondiOra();
     pollfd attesa{master_, POLLIN, 0};
-    if (poll(&attesa, 1, millisecondi) <= 0)
+    if (!tardive_.empty())
+        millisecondi = std::min(millisecondi, std::max(rimasti(tardive_.front().first), 1));
+    if (poll(&attesa, 1, millisecondi) <= 0) {
+        rispondiOra();
         return;
+    }
     char blocco[65536];
     const auto letti = read(master_, blocco, sizeof blocco);
     if (letti > 0) {
         schermo_.append(blocco, static_cast<std::size_t>(letti));
         video_->scrivi(std::string_view(blocco, static_cast<std::size_t>(letti)));
-        const std::string risposte = video_->risposte();
-        if (risponde_)
-            (void)!write(master_, risposte.data(), risposte.size());
+        std::string risposte = video_->risposte();
+        if (risponde_ && !risposte.empty())
+            tardive_.emplace_back(Orologio::now() + std::chrono::milliseconds(ritardo_), std::move(risposte));
     }
+    rispondiOra();
+}
+
+// The terminal's answers that are due, in the order they were given.
+void Terminale::rispondiOra()
+{
+    while (!tardive_.empty() && tardive_.front().first <= Orologio::now()) {
+        (void)!write(master_, tardive_.front().second.data(), tardive_.front().second.size());
+        tardive_.erase(tardive_.begin());
+    }
+}
+
+pid_t Terminale::job()
+{
+    // The program's process group holds the terminal once the shell has
+    // started it.
+    const auto scadenza = Orologio::now() + std::chrono::milliseconds(5000);
+    while (job_ <= 0 && rimasti(scadenza) > 0) {
+        const pid_t gruppo = tcgetpgrp(master_);
+        if (gruppo > 0 && gruppo != shell_)
+            job_ = gruppo;
+        else
+            leggi(1);
+    }
+    return job_;
+}
+
+void Terminale::segnala(int segnale)
+{
+    if (job() > 0)
+        kill(-job_, segnale);
+}
+
+void Terminale::terminaSospeso()
+{
+    (void)!write(comandi_, "T", 1);
 }
 
 bool Terminale::attendi(std::string_view testo, int millisecondi)
@@ -287,7 +340,12 @@ std::string Terminale::evento(int millisecondi)
 
 bool Terminale::attendiSospensione(int millisecondi)
 {
-    return evento(millisecondi) == "S";
+    if (evento(millisecondi) != "S")
+        return false;
+    // What the program wrote as it stopped is still on its way.
+    for (int k = 0; k < 3; ++k)
+        leggi(10);
+    return true;
 }
 
 void Terminale::continua()

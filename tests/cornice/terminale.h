@@ -5,10 +5,13 @@
 #include "emulatore.h"
 #include "testi.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <termios.h>
+#include <utility>
 #include <vector>
 
 // Whether the C library can load a UTF-8 locale here (C.UTF-8), as the
@@ -23,15 +26,6 @@ inline const std::string RESTO_ALLA_SHELL = "\nla shell legge: [";
 inline const std::string COLORI = "\033[94;47m";
 inline const std::string PULISCI = "\033[H\033[2J";
 inline const std::string NORMALE = "\033[0m";
-// Where standard input is the terminal too: its default colours asked, and
-// where the cursor is; the program's as its defaults, where it answers; its
-// own given back.
-inline const std::string CHIEDI_COLORI = "\033]10;?\033\\\033]11;?\033\\\033[6n";
-// (and asked again after, to see that they were taken)
-inline const std::string COLORI_PREDEFINITI = "\033]10;rgb:5c5c/5c5c/ffff\033\\\033]11;rgb:e5e5/e5e5/e5e5\033\\";
-inline const std::string COLORI_DI_PRIMA =
-    "\033]10;" + Emulatore::TESTO_DI_PRIMA + "\033\\\033]11;" + Emulatore::SFONDO_DI_PRIMA + "\033\\";
-
 class Terminale {
 public:
     // `ambiente` is the whole environment. With `uscitaVerso` standard
@@ -57,11 +51,16 @@ public:
     void ridimensiona(int righe, int colonne);
     // From now on the terminal answers no question (where is the cursor?).
     void senzaRisposte() { risponde_ = false; }
+    // Its answers come `millisecondi` late, as over a slow link.
+    void rispondeDopo(int millisecondi) { ritardo_ = millisecondi; }
     // The terminal has default colours that a program can ask for and set
     // (Emulatore::conColoriPredefiniti); before anything is read.
     void conColoriPredefiniti(bool cambiabili = true) { video_->conColoriPredefiniti(cambiabili); }
     // Its rows mangled at every resize (Emulatore::rimescolaAlRidimensionamento).
     void rimescolaAlRidimensionamento() { video_->rimescolaAlRidimensionamento(); }
+    // An erase from the top-left corner keeps the screen in the history, as
+    // tmux and GNU screen do (Emulatore::storiaAlPulire).
+    void storiaAlPulire() { video_->storiaAlPulire(); }
 
     termios modo() const;
     // The mode of the new terminal, before the program started.
@@ -71,9 +70,16 @@ public:
     // Waits until the line editor is reading a line.
     bool attendiModoRiga(int millisecondi = 5000);
 
-    // Waits until the job stops; then lets it go on.
+    // The program's process group, once the shell has started it; and a
+    // signal sent to it, as from another terminal.
+    pid_t job();
+    void segnala(int segnale);
+    // Waits until the job stops; then lets it go on (fg), or tells it to
+    // end, as kill %1 does: SIGTERM, then SIGCONT, the terminal left to the
+    // shell.
     bool attendiSospensione(int millisecondi = 5000);
     void continua();
+    void terminaSospeso();
     // Waits until the job ends; its wait status, or -1 on time out. Then
     // the shell reads what the program left unread on the terminal and,
     // where there is any, writes it: RESTO_ALLA_SHELL, the bytes, "]\n".
@@ -86,6 +92,7 @@ private:
     bool inModoTasto() const;
     bool inModoRiga() const;
     void leggi(int millisecondi);
+    void rispondiOra();
     std::string evento(int millisecondi);
 
     int master_ = -1;
@@ -97,4 +104,7 @@ private:
     std::size_t visto_ = 0;
     termios iniziale_{};
     bool risponde_ = true;
+    int ritardo_ = 0;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::string>> tardive_;
+    pid_t job_ = -1;
 };
