@@ -215,9 +215,7 @@ private:
         tasti += ogni(caso_, 2) ? "\r" : "\n";
         // In two or three pieces, a moment apart.
         for (std::size_t fatto = 0; fatto < tasti.size();) {
-            std::size_t pezzo = static_cast<std::size_t>(tra(caso_, 1, static_cast<int>(tasti.size())));
-            if (pezzo < tasti.size() && (tasti[fatto + pezzo - 1] == '\033'))
-                ++pezzo;
+            const auto pezzo = static_cast<std::size_t>(tra(caso_, 1, static_cast<int>(tasti.size() - fatto)));
             t_->digita(tasti.substr(fatto, pezzo));
             fatto += pezzo;
             std::this_thread::sleep_for(std::chrono::milliseconds(tra(caso_, 0, 3)));
@@ -380,6 +378,8 @@ Resoconto eseguiSessione(std::uint32_t seme, int attese)
         return {};
     } catch (const Fallita& f) {
         return {f.esito, f.what()};
+    } catch (const std::exception& e) { // the terminal could not be made
+        return {Esito::persa, e.what()};
     }
 }
 

@@ -10,12 +10,16 @@
 // any failed.
 #include "sessione.h"
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -25,11 +29,14 @@ namespace {
 
 constexpr std::uint32_t perGruppo = 10; // sessions in a batch, loaded or not
 
-// A process that keeps one core busy until it is killed.
-pid_t occupaUnNucleo()
+// A process that keeps one core busy until it is killed, or its parent
+// ends.
+pid_t occupaUnNucleo(int uscita)
 {
     const pid_t figlio = fork();
     if (figlio == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(uscita);
         volatile unsigned long giri = 0;
         for (;;)
             giri = static_cast<unsigned long>(giri) + 1;
@@ -48,7 +55,7 @@ pid_t occupaUnNucleo()
         std::vector<pid_t> occupati;
         if (carico)
             for (unsigned k = 0; k < std::thread::hardware_concurrency(); ++k)
-                occupati.push_back(occupaUnNucleo());
+                occupati.push_back(occupaUnNucleo(uscita));
         for (std::uint32_t seme = da; seme < std::min(da + perGruppo, primo + quante); ++seme) {
             const Resoconto r = eseguiSessione(seme, carico ? 3 * attese : attese);
             const std::string riga = std::to_string(seme) + "\t" + nomeEsito(r.esito) + "\t" +
@@ -81,8 +88,9 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[k], "--attese") == 0)
             attese = static_cast<int>(std::max(1ul, valore));
     }
+    // Not inherited by the program the sessions start.
     int condotto[2];
-    if (pipe(condotto) != 0)
+    if (pipe2(condotto, O_CLOEXEC) != 0)
         return 2;
     for (unsigned k = 0; k < lavoratori; ++k)
         if (fork() == 0) {
