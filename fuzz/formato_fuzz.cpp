@@ -5,6 +5,7 @@
 // against each cell in turn by printf. Any difference aborts.
 #include "../src/numeri/formato.h"
 #include "../src/io/dialogo.h"
+#include "../src/io/tabella.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Includes between the program's folders run one way only, from the menu
-# down: menu, matrix, console, io, numeri, schermo, lavoro, sistema. Inside a folder a file may include
-# its own folder's files and those of the folders inside it, never those of
-# the folder around it.
+# down: menu, matrix, console, io, schermo, lavoro, numeri, sistema (numeri
+# knows nothing of the screen, the threads or the dialogue). Inside a folder
+# a file may include its own folder's files and those of the folders inside
+# it, never those of the folder around it.
 #   bash tests/inclusioni.sh [src]
 set -euo pipefail
 src=$(realpath "${1:-$(dirname "$0")/../src}")
-strati=(menu matrix console io numeri schermo lavoro sistema)
+strati=(menu matrix console io schermo lavoro numeri sistema)
 rango() {
   for k in "${!strati[@]}"; do
     [ "${strati[$k]}" = "$1" ] && { echo "$k"; return; }

@@ -169,7 +169,7 @@ TEST(Insieme, ContaITokenComeLiSeparaLoSpazio)
                     for (std::size_t k = 1; k < lunghezza; ++k)
                         attesi += spazi.find(testo[k]) == std::string::npos &&
                                   spazi.find(testo[k - 1]) != std::string::npos;
-                    ASSERT_EQ(tokenDa(testo.data(), testo.data() + lunghezza), attesi)
+                    ASSERT_EQ(contaToken(testo.data(), testo.data() + lunghezza), attesi)
                         << "bytes " << primo << ", " << secondo << " at " << dove << ", " << lunghezza << " bytes";
                 }
             }

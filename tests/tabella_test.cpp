@@ -2,6 +2,7 @@
 // each cell written in turn, whatever the threads, the parts' boundaries, the
 // prefix and the strides.
 #include "../src/io/dialogo.h"
+#include "../src/io/tabella.h"
 
 #include <gtest/gtest.h>
 

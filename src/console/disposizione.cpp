@@ -2,6 +2,7 @@
 #include "sequenze.h"
 
 #include "../numeri/caratteri.h"
+#include "../numeri/utf8.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,13 +31,13 @@ std::size_t dopoIlTab(std::size_t colonna)
     return colonna / 8 * 8 + 8;
 }
 
-// The rows CSI n A moves up, for the sequence `sequenza`; 0 for any other.
-long righeInSu(std::string_view sequenza)
+// The rows CSI n A moves up; 0 for any other sequence.
+long righeInSu(const Sequenza& sequenza)
 {
-    if (sequenza.size() < 3 || sequenza[1] != '[' || sequenza.back() != 'A')
+    if (!sequenza.csi() || sequenza.finale != 'A')
         return 0;
     long n = 0;
-    for (const char c : sequenza.substr(2, sequenza.size() - 3)) {
+    for (const char c : sequenza.parametri) {
         if (!cifra(c))
             return 0;
         n = n * 10 + (c - '0');
@@ -65,7 +66,8 @@ struct Cursore {
         }
         const Carattere questo = carattere(testo, k, true);
         if (questo.larghezza == 0) {
-            riga -= righeInSu(testo.substr(k, questo.dopo - k));
+            if (static_cast<unsigned char>(c) == esc)
+                riga -= righeInSu(leggiSequenza(testo, k));
             return questo.dopo;
         }
         if (colonna + questo.larghezza > larghezza) {

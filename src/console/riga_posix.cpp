@@ -16,7 +16,8 @@
 #include "sequenze.h"
 #include "tastiera.h"
 
-#include "../io/dialogo.h"
+#include "../numeri/caratteri.h"
+#include "../numeri/utf8.h"
 #include "../schermo/schermata.h"
 #include "../schermo/schermo.h"
 
@@ -127,8 +128,8 @@ bool tastoDaDare()
     for (const Sinonimo& sinonimo : sinonimi)
         if (sequenza == sinonimo.sequenza)
             sequenza = sinonimo.come;
-    // (A terminal's late answer, ESC ] ..., is no key either.)
-    const bool diTasto = sequenza.size() > 2 && (sequenza[1] == '[' || sequenza[1] == 'O' || sequenza[1] == ']');
+    // (An answer of a terminal's, ESC ] ..., is no key either.)
+    const bool diTasto = sequenza.size() > 2 && !leggiSequenza(sequenza).alt();
     if (diTasto && std::none_of(std::begin(tasti), std::end(tasti), [&](const Tasto& t) { return sequenza == t.sequenza; }))
         return false;
     restoDelTasto = sequenza.substr(1);
@@ -173,7 +174,6 @@ int leggiCarattere(EditLine*, wchar_t* carattere)
     }
 }
 
-
 // A new line from the editor, typed after the screen's current line:
 // 1, or 0 at the end of input, or -1 on an error.
 int nuovaRigaDallEditor()
@@ -181,21 +181,11 @@ int nuovaRigaDallEditor()
     preparaInvito(rigaInCorso());
     if (!avviata)
         scriviSubito(sequenzaIncollaSi);
-    // The editor draws its prompt from the first row the line's text
-    // took: a text wider than the window has wrapped, and the cursor
-    // stands on its last row (at the margin of a row just filled, as
-    // terminals wait for the next character to wrap).
-    // After a message, or a stop (the shell has written below it
-    // since), the text is not there: the editor draws it anew on the
-    // cursor's row.
-    // A stop or a resize between deciding where the text starts and
-    // going there would move the cursor from where the shell or the
-    // terminal left it; one while the editor draws its prompt would
-    // have the line drawn again below the shell's lines, and the prompt
-    // drawn a second time over the line's last row. Both wait until the
-    // editor has drawn the line and waits for a key: a stop then finds
-    // the line whole, and the line is drawn once more below what the
-    // shell writes.
+    // The editor draws its prompt from the first row the text took (a text
+    // wider than the window has wrapped), or, after a message or a stop,
+    // anew on the cursor's row. A stop or a resize waits until the editor
+    // has drawn the line and asks for a key: earlier, either would move the
+    // cursor from where the text starts, or have the prompt drawn twice.
     sigset_t daTrattenere;
     sigemptyset(&daTrattenere);
     sigaddset(&daTrattenere, SIGTSTP);

@@ -4,6 +4,7 @@
 // on Windows.) ESC is written here alone.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -78,29 +79,72 @@ inline constexpr Sinonimo sinonimi[] = {{CSI "P", CSI "3~"}}; // Delete, as st s
 #undef CSI
 #undef ESC
 
-// Whether `sequenza`, which starts with ESC, is a whole escape sequence:
-// ESC "[", parameters and a final byte from 0x40 to 0x7E (arrows, function
-// keys, colours); ESC "O" and one byte (keys in application mode); ESC "]"
-// up to BEL or ST, or 64 bytes (a terminal's answer about its colours, which
-// may come after its wait, among the keys); ESC and any other byte (Alt
+// The one reader of an escape sequence's syntax, written or read. From an
+// ESC: "[", parameters and a final byte from 0x40 to 0x7E (CSI: arrows,
+// function keys, colours, moves); "]" and text up to BEL or ST, or 64 bytes
+// in all (OSC: a terminal's answer, which may come late, among the keys);
+// "O" and one byte (SS3: keys in application mode); any other byte (Alt
 // with a key).
+struct Sequenza {
+    std::size_t fine = 0;       // just past it; the text's end where it is cut short
+    char introduttore = 0;      // '[', ']', 'O' or the byte after ESC; 0 where none has come
+    std::string_view parametri; // CSI's between "[" and the final byte; OSC's text
+    char finale = 0;            // CSI's final byte, SS3's key; 0 where none
+    bool completa = false;
+
+    bool csi() const { return introduttore == '['; }
+    // Alt with a key: no introducer of a sequence of its own.
+    bool alt() const { return completa && introduttore != '[' && introduttore != ']' && introduttore != 'O'; }
+};
+
+inline constexpr std::size_t oscMassima = 64;
+
+inline Sequenza leggiSequenza(std::string_view testo, std::size_t k = 0)
+{
+    Sequenza letta;
+    letta.fine = testo.size();
+    if (k + 1 >= testo.size())
+        return letta;
+    letta.introduttore = testo[k + 1];
+    const std::size_t dentro = k + 2;
+    switch (letta.introduttore) {
+    case '[':
+        for (std::size_t q = dentro; q < testo.size(); ++q)
+            if (testo[q] >= 0x40 && testo[q] <= 0x7E) {
+                letta = {q + 1, '[', testo.substr(dentro, q - dentro), testo[q], true};
+                break;
+            }
+        if (!letta.completa)
+            letta.parametri = testo.substr(dentro);
+        return letta;
+    case ']':
+        for (std::size_t q = dentro; q < testo.size() && q - k < oscMassima; ++q) {
+            const bool bel = testo[q] == '\a';
+            if (bel || (testo[q] == '\\' && testo[q - 1] == '\033' && q > dentro))
+                return {q + 1, ']', testo.substr(dentro, q - dentro - (bel ? 0 : 1)), 0, true};
+        }
+        letta.completa = testo.size() - k >= oscMassima;
+        letta.fine = std::min(testo.size(), k + oscMassima);
+        letta.parametri = testo.substr(dentro, letta.fine - dentro);
+        return letta;
+    case 'O':
+        if (dentro < testo.size())
+            letta = {dentro + 1, 'O', {}, testo[dentro], true};
+        return letta;
+    default:
+        return {dentro, letta.introduttore, {}, 0, true};
+    }
+}
+
+// Whether `sequenza`, which starts with ESC, is a whole escape sequence.
 inline bool sequenzaCompleta(std::string_view sequenza)
 {
-    if (sequenza.size() < 2)
-        return false;
-    if (sequenza[1] == '[')
-        return sequenza.size() > 2 && sequenza.back() >= 0x40 && sequenza.back() <= 0x7E;
-    if (sequenza[1] == ']')
-        return sequenza.size() >= 64 || (sequenza.size() > 2 && sequenza.back() == '\a') ||
-               (sequenza.size() > 3 && sequenza.substr(sequenza.size() - 2) == "\033\\");
-    return sequenza[1] != 'O' || sequenza.size() > 2;
+    const Sequenza letta = leggiSequenza(sequenza);
+    return letta.completa && letta.fine == sequenza.size();
 }
 
 // Where the escape sequence that starts at testo[k] ends (or the text does).
 inline std::size_t fineSequenza(std::string_view testo, std::size_t k)
 {
-    std::size_t fine = k + 1;
-    while (fine < testo.size() && !sequenzaCompleta(testo.substr(k, fine - k)))
-        ++fine;
-    return fine;
+    return leggiSequenza(testo, k).fine;
 }

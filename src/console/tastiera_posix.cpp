@@ -5,7 +5,7 @@
 #include "tastiera.h"
 #include "sequenze.h"
 
-#include "../io/dialogo.h"
+#include "../numeri/utf8.h"
 #include "../schermo/schermo.h"
 #include "../sistema/sistema.h"
 
@@ -21,8 +21,8 @@
 namespace {
 
 unsigned char letti[4096];
-std::size_t primo = 0; // first byte not yet taken
-std::size_t ultimo = 0;
+std::size_t testa = 0; // the first byte not yet taken
+std::size_t coda = 0;  // just past the last byte read
 bool incollando = false;
 // Without the line editor, the reader takes what follows a key straight
 // from the terminal: a key wait then reads no byte beyond the key's.
@@ -42,14 +42,14 @@ void svuotaSveglia()
 // limit).
 Lettura altriTasti(int millisecondi, bool svegliabile)
 {
-    if (primo == ultimo)
-        primo = ultimo = 0;
-    if (ultimo == sizeof letti) {
-        std::memmove(letti, letti + primo, ultimo - primo);
-        ultimo -= primo;
-        primo = 0;
+    if (testa == coda)
+        testa = coda = 0;
+    if (coda == sizeof letti) {
+        std::memmove(letti, letti + testa, coda - testa);
+        coda -= testa;
+        testa = 0;
     }
-    if (ultimo == sizeof letti)
+    if (coda == sizeof letti)
         return Lettura::scaduta; // full: no room to read into, which is no end of input
     pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
     const int pronti =
@@ -63,12 +63,12 @@ Lettura altriTasti(int millisecondi, bool svegliabile)
         return Lettura::sveglia;
     }
     const auto n =
-        senzaInterruzioni([&] { return ::read(0, letti + ultimo, std::min(perLettura, sizeof letti - ultimo)); });
+        senzaInterruzioni([&] { return ::read(0, letti + coda, std::min(perLettura, sizeof letti - coda)); });
     if (n < 0)
         return Lettura::errore;
     if (n == 0)
         return Lettura::fine;
-    ultimo += static_cast<std::size_t>(n);
+    coda += static_cast<std::size_t>(n);
     return Lettura::byte;
 }
 
@@ -76,13 +76,13 @@ Lettura altriTasti(int millisecondi, bool svegliabile)
 bool segue(std::string_view attesi)
 {
     for (std::size_t k = 0; k < attesi.size(); ++k) {
-        while (ultimo - primo <= k)
+        while (coda - testa <= k)
             if (altriTasti(attesaSeguito, false) != Lettura::byte)
                 return false;
-        if (letti[primo + k] != static_cast<unsigned char>(attesi[k]))
+        if (letti[testa + k] != static_cast<unsigned char>(attesi[k]))
             return false;
     }
-    primo += attesi.size();
+    testa += attesi.size();
     return true;
 }
 
@@ -100,10 +100,10 @@ void preparaTastiera(bool aBlocchi)
 
 long leggiTerminale(char* dove, std::size_t posto)
 {
-    if (primo < ultimo) {
-        const std::size_t quanti = std::min(posto, ultimo - primo);
-        std::memcpy(dove, letti + primo, quanti);
-        primo += quanti;
+    if (testa < coda) {
+        const std::size_t quanti = std::min(posto, coda - testa);
+        std::memcpy(dove, letti + testa, quanti);
+        testa += quanti;
         return static_cast<long>(quanti);
     }
     const auto n = senzaInterruzioni([&] { return ::read(0, dove, posto); });
@@ -122,24 +122,24 @@ void svegliaTastiera()
 
 Lettura guardaByte(unsigned char& byte, int millisecondi, Attesa attesa)
 {
-    while (primo == ultimo) {
+    while (testa == coda) {
         const Lettura esito = altriTasti(millisecondi, attesa == Attesa::svegliabile);
         if (esito != Lettura::byte)
             return esito;
     }
-    byte = letti[primo];
+    byte = letti[testa];
     return Lettura::byte;
 }
 
 void prendiByte()
 {
-    if (primo < ultimo)
-        ++primo;
+    if (testa < coda)
+        ++testa;
 }
 
 bool tastiLetti()
 {
-    return primo < ultimo;
+    return testa < coda;
 }
 
 void lasciaIlResto()
@@ -166,7 +166,7 @@ Lettura tastiInCoda(std::size_t& quanti)
 
 bool marcaDiIncolla()
 {
-    if (primo == ultimo || letti[primo] != esc)
+    if (testa == coda || letti[testa] != esc)
         return false;
     if (segue(inizioIncolla)) {
         incollando = true;
@@ -208,17 +208,17 @@ bool piuDiUnTasto()
 {
     // What is there now, without waiting for more.
     auto presenti = [](std::size_t quanti) {
-        while (ultimo - primo < quanti && altriTasti(0, false) == Lettura::byte) {
+        while (coda - testa < quanti && altriTasti(0, false) == Lettura::byte) {
         }
-        return ultimo - primo >= quanti;
+        return coda - testa >= quanti;
     };
     if (!presenti(1))
         return false;
-    std::size_t tasto = static_cast<std::size_t>(byteUtf8(letti[primo]));
-    if (letti[primo] == esc) {
+    std::size_t tasto = static_cast<std::size_t>(byteUtf8(letti[testa]));
+    if (letti[testa] == esc) {
         std::string sequenza(1, static_cast<char>(esc));
         while (!sequenzaCompleta(sequenza) && presenti(sequenza.size() + 1))
-            sequenza += static_cast<char>(letti[primo + sequenza.size()]);
+            sequenza += static_cast<char>(letti[testa + sequenza.size()]);
         tasto = sequenza.size();
     }
     return presenti(tasto + 1);

@@ -17,7 +17,7 @@ bool fileRegolare(struct stat& file)
 }
 
 // Below this much room a file is read the plain way.
-constexpr std::size_t lettiInParti = std::size_t{1} << 18;
+constexpr std::size_t minimoInParti = std::size_t{1} << 18;
 
 // The next `posto` bytes of a regular file on standard input, read on
 // every core at once, each thread its own piece (one thread alone would
@@ -29,7 +29,7 @@ std::size_t leggiInParti(char* dove, std::size_t posto)
 {
     const unsigned fili = filiDaUsare();
     struct stat file {};
-    if (fili < 2 || posto < lettiInParti || !fileRegolare(file))
+    if (fili < 2 || posto < minimoInParti || !fileRegolare(file))
         return 0;
     const off_t da = ::lseek(0, 0, SEEK_CUR);
     if (da < 0 || file.st_size - da < static_cast<off_t>(posto))

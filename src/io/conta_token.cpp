@@ -65,7 +65,7 @@ std::size_t aSedici(const char*&, const char*)
 
 } // namespace
 
-std::size_t tokenDa(const char* inizio, const char* fine)
+std::size_t contaToken(const char* inizio, const char* fine)
 {
     const char* p = inizio + 1;
     const std::size_t interi = aSedici(p, fine);

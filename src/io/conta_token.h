@@ -7,4 +7,4 @@
 // The tokens (runs of characters that are not white space, as
 // caratteri.h's spazio tells) that start in [inizio, fine), where *inizio
 // is white space: each starts right after white space.
-std::size_t tokenDa(const char* inizio, const char* fine);
+std::size_t contaToken(const char* inizio, const char* fine);

@@ -103,7 +103,7 @@ std::size_t inParti(const char* inizio, const char* fine, const char* leggibile,
     std::vector<Parte> esiti(parti);
     esiti[0].primaPiuUno.store(1, std::memory_order_relaxed);
     inParallelo(fili, parti, [&](std::size_t k) {
-        const std::size_t suoi = tokenDa(confini[k], confini[k + 1]);
+        const std::size_t suoi = contaToken(confini[k], confini[k + 1]);
         std::size_t prima;
         while ((prima = esiti[k].primaPiuUno.load(std::memory_order_acquire)) == 0)
             std::this_thread::yield();

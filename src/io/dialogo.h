@@ -41,13 +41,6 @@ void scrivi(const Parti&... parti)
 // each row ended by a line end. A large one is formatted on every core.
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
                    std::size_t passoRiga, std::size_t passoColonna);
-// The same formatted on up to `fili` threads, in parts of `cellePerParte`
-// cells written out in order by this thread while the others format the
-// parts that follow.
-inline constexpr std::size_t celleInUnaParte = 1 << 12;
-void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valori, std::size_t righe,
-                     std::size_t colonne, std::size_t passoRiga, std::size_t passoColonna,
-                     std::size_t cellePerParte = celleInUnaParte);
 // The memory scriviTabella takes beside the values, for a prefix of up to 8
 // characters.
 std::size_t memoriaDelleTabelle();

@@ -2,6 +2,7 @@
 // again, or taken in large blocks.
 #include "dialogo.h"
 #include "../numeri/caratteri.h"
+#include "../numeri/utf8.h"
 
 #include "../numeri/decimale_comune.h"
 #include "decimali_insieme.h"
@@ -68,9 +69,9 @@ std::string_view leggiValore(Valore& valore, Scansione scansione, const char* at
                              : esito == Esito::malformato ? messaggio::esponenteVuoto
                                                           : converti(trovato, davanti().data(), valore);
         if (!perche) {
-            const std::string_view preso = davanti().substr(0, trovato.lunghezza);
+            const std::string_view testoPreso = davanti().substr(0, trovato.lunghezza);
             prendi(trovato.lunghezza);
-            return preso;
+            return testoPreso;
         }
         rifiuta(perche, elemento);
         ripetiInvito();
@@ -148,11 +149,11 @@ void leggiDimensione(int& dimensione)
 {
     // Lambdas, not function pointers, so that the scan and the conversion
     // are inlined into the loop of the read.
-    const std::string_view preso = leggiValore(
+    const std::string_view testoPreso = leggiValore(
         dimensione, [](const char* p, const char* q) { return prefissoIntero(p, q); },
         messaggio::serveIntero,
         [](const Prefisso& trovato, const char* p, int& valore) { return convertiDimensione(trovato, p, valore); });
-    avvisaPreso(preso, true);
+    avvisaPreso(testoPreso, true);
 }
 
 void leggiDecimale(float& numero, const Elemento* elemento)
@@ -162,10 +163,10 @@ void leggiDecimale(float& numero, const Elemento* elemento)
         prendiFino(fine);
         return;
     }
-    const std::string_view preso = leggiValore(
+    const std::string_view testoPreso = leggiValore(
         numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
         messaggio::serveNumero,
         [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); },
         elemento);
-    avvisaPreso(preso, false);
+    avvisaPreso(testoPreso, false);
 }

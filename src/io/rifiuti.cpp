@@ -1,6 +1,7 @@
 // The reader's messages about what it does not take as it stands.
 #include "rifiuti.h"
 #include "../numeri/caratteri.h"
+#include "../numeri/utf8.h"
 #include "dialogo.h"
 #include "ingresso.h"
 
@@ -10,7 +11,7 @@
 namespace {
 
 // Enough of a token for its quotation and for what is said of it.
-constexpr std::size_t bastano = 256;
+constexpr std::size_t caratteriDaCitare = 256;
 
 // Characters outside ASCII that look like white space, a sign, a point or a
 // digit, as text copied from a web page or a word processor has them: each
@@ -91,7 +92,7 @@ void rifiuta(const char* motivo, const Elemento* elemento)
     std::string perche = motivo;
     if (davanti().front() == ',')
         perche = componi(messaggio::conVirgola, {{"perche", perche}});
-    const std::string token = citazione(prendiToken(bastano), perche);
+    const std::string token = citazione(prendiToken(caratteriDaCitare), perche);
     if (elemento) {
         const std::string riga = std::to_string(elemento->riga), colonna = std::to_string(elemento->colonna);
         perche = elemento->matrice ? componi(messaggio::prossimoInMatrice, {{"perche", perche},
@@ -108,23 +109,23 @@ void avvisaPreso(std::string_view numero, bool dimensione)
 {
     if (!davanti().empty() && spazio(davanti().front())) [[likely]]
         return;
-    const std::string preso(numero); // (it lies in the buffer, which reading more may move)
+    const std::string numeroPreso(numero); // (it lies in the buffer, which reading more may move)
     // The rest of the token, read on up to the white space (or as much as
     // the quotation and the reason can use), so that what is said never
     // depends on how the input came in pieces.
     const std::string testo =
-        preso + std::string(tokenDavanti(std::max<std::size_t>(2, bastano - std::min(bastano, preso.size()))));
-    if (testo.size() == preso.size())
+        numeroPreso + std::string(tokenDavanti(std::max<std::size_t>(2, caratteriDaCitare - std::min(caratteriDaCitare, numeroPreso.size()))));
+    if (testo.size() == numeroPreso.size())
         return; // the input ended right after the number
-    const char dopo = testo[preso.size()];
+    const char dopo = testo[numeroPreso.size()];
     // A decimal comma: digits alone, with their sign, a comma and a digit.
-    const bool soloCifre = preso.find_first_not_of("+-0123456789") == std::string::npos;
-    const bool virgola = dopo == ',' && testo.size() > preso.size() + 1 && cifra(testo[preso.size() + 1]);
+    const bool soloCifre = numeroPreso.find_first_not_of("+-0123456789") == std::string::npos;
+    const bool virgola = dopo == ',' && testo.size() > numeroPreso.size() + 1 && cifra(testo[numeroPreso.size() + 1]);
     std::string perche;
     if (dimensione) {
         perche = messaggio::dimensioneIntera;
     } else if (virgola && soloCifre) {
-        const std::string proposta = testo.substr(0, preso.size()) + "." + testo.substr(preso.size() + 1);
+        const std::string proposta = testo.substr(0, numeroPreso.size()) + "." + testo.substr(numeroPreso.size() + 1);
         perche = componi(messaggio::usaIlPunto, {{"numero", proposta.substr(0, proposta.find(','))}});
     } else if (dopo == '.') {
         perche = messaggio::unPuntoSolo;
@@ -132,5 +133,5 @@ void avvisaPreso(std::string_view numero, bool dimensione)
         perche = messaggio::altroValore;
     }
     const std::string token = citazione(testo, perche);
-    segnala(componi(messaggio::preso, {{"token", token}, {"numero", preso}, {"perche", perche}}));
+    segnala(componi(messaggio::presoInParte, {{"token", token}, {"numero", numeroPreso}, {"perche", perche}}));
 }

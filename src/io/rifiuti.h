@@ -14,5 +14,5 @@ void rifiuta(const char* motivo, const Elemento* elemento);
 // "2.5" as a dimension, "1.5.5" or "1,5" as a value: the number is the
 // longest prefix, and the rest is left for the next read, as the classic
 // conventions have it; but whoever wrote it meant one number, and is told
-// so at once, before the value is used. `preso` is the text just taken.
-void avvisaPreso(std::string_view preso, bool dimensione);
+// so at once, before the value is used. `testoPreso` is the text just taken.
+void avvisaPreso(std::string_view testoPreso, bool dimensione);

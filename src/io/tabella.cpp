@@ -1,4 +1,5 @@
 #include "dialogo.h"
+#include "tabella.h"
 
 #include "../numeri/formato.h"
 
@@ -112,7 +113,7 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
             static_cast<std::size_t>(tabella.formatta(da, std::min(celle, da + cellePerParte), inizio) - inizio);
         bool attesa;
         {
-            const std::lock_guard preso(chiave);
+            const std::lock_guard tenuta(chiave);
             pronta[k % posti] = k + 1;
             attesa = k == scritte;
         }
@@ -122,8 +123,8 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     auto aiuta = [&](std::size_t) {
         for (std::size_t k; (k = prossima.fetch_add(1, std::memory_order_relaxed)) < parti;) {
             {
-                std::unique_lock preso(chiave);
-                liberata[k % posti].wait(preso, [&] { return scritte + posti > k; });
+                std::unique_lock tenuta(chiave);
+                liberata[k % posti].wait(tenuta, [&] { return scritte + posti > k; });
             }
             formatta(k);
         }
@@ -134,22 +135,22 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     auto scrivi = [&] {
         for (std::size_t k = 0; k < parti; ++k) {
             {
-                std::unique_lock preso(chiave);
+                std::unique_lock tenuta(chiave);
                 while (pronta[k % posti] != k + 1) {
                     std::size_t libera = prossima.load(std::memory_order_relaxed);
                     if (libera >= parti || libera >= k + posti) {
-                        formattata.wait(preso);
+                        formattata.wait(tenuta);
                     } else if (prossima.compare_exchange_strong(libera, libera + 1, std::memory_order_relaxed)) {
-                        preso.unlock();
+                        tenuta.unlock();
                         formatta(libera);
-                        preso.lock();
+                        tenuta.lock();
                     }
                     // (Otherwise a helper took that part meanwhile: the next is looked at.)
                 }
             }
             scriviSenzaCopia(std::string_view(testi.get() + k % posti * perTesto, lunghezze[k % posti]));
             {
-                const std::lock_guard preso(chiave);
+                const std::lock_guard tenuta(chiave);
                 scritte = k + 1;
             }
             liberata[k % posti].notify_all();
@@ -160,8 +161,8 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
 
 std::size_t memoriaDelleTabelle()
 {
-    const unsigned nuclei = filiDaUsare();
-    return nuclei > 1 ? static_cast<std::size_t>(bytePosati(postiDelleParti(nuclei) * testoMassimo(8, celleInUnaParte),
+    const unsigned fili = filiDaUsare();
+    return fili > 1 ? static_cast<std::size_t>(bytePosati(postiDelleParti(fili) * testoMassimo(8, celleInUnaParte),
                                                             Posa::pagineComuni))
                       : 0;
 }
@@ -169,9 +170,9 @@ std::size_t memoriaDelleTabelle()
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,
                    std::size_t passoRiga, std::size_t passoColonna)
 {
-    const unsigned nuclei = filiDaUsare();
-    if (righe * colonne >= celleDaDividere && nuclei > 1) {
-        scriviTabellaSu(nuclei, prefisso, valori, righe, colonne, passoRiga, passoColonna);
+    const unsigned fili = filiDaUsare();
+    if (righe * colonne >= celleDaDividere && fili > 1) {
+        scriviTabellaSu(fili, prefisso, valori, righe, colonne, passoRiga, passoColonna);
         return;
     }
     for (std::size_t r = 0; r < righe; ++r) {

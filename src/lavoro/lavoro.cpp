@@ -1,12 +1,8 @@
-// The threads of large work: how many, and the one team of them that serves
-// every job, started at the first and waiting between jobs.
+// The one team of threads that serves every large job, started at the
+// first and waiting between jobs (how many: fili.cpp).
 #include "lavoro.h"
-#include "quota.h"
-
-#include "../sistema/sistema.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <atomic>
 #include <condition_variable>
@@ -24,20 +20,6 @@
 #endif
 
 namespace {
-
-unsigned contaNuclei()
-{
-#ifdef _WIN32
-    DWORD_PTR processo = 0, sistema = 0;
-    if (GetProcessAffinityMask(GetCurrentProcess(), &processo, &sistema) && processo)
-        return static_cast<unsigned>(std::popcount(static_cast<unsigned long long>(processo)));
-#else
-    cpu_set_t insieme;
-    if (sched_getaffinity(0, sizeof insieme, &insieme) == 0)
-        return static_cast<unsigned>(CPU_COUNT(&insieme));
-#endif
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 // The core the calling thread is on, or -1 where the system does not say.
 int nucleoAttuale()
@@ -156,27 +138,6 @@ void assumi(Squadra& s, unsigned quanti)
 
 } // namespace
 
-unsigned filiConsentiti()
-{
-    const unsigned nuclei = contaNuclei();
-#ifdef _WIN32
-    return nuclei;
-#else
-    const unsigned quota = processoriDellaQuota("");
-    return quota ? std::min(nuclei, quota) : nuclei;
-#endif
-}
-
-unsigned filiDaUsare()
-{
-    static const unsigned fili = [] {
-        const unsigned consentiti = filiConsentiti();
-        const unsigned scelti = numeroDallAmbiente("MATRICI_FILI", 1, 64, 0);
-        return scelti ? std::min(scelti, consentiti) : consentiti;
-    }();
-    return fili;
-}
-
 namespace {
 
 // Opens a round of `parti` parts for `aiuti` helpers (at least one).
@@ -208,33 +169,40 @@ void chiudiGiro(Squadra& s)
 
 } // namespace
 
-void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro)
+namespace {
+
+// The one way through a round: opened for `aiuti` helpers, this thread's
+// own share, then closed.
+template <typename Proprio>
+void conUnGiro(unsigned aiuti, std::size_t parti, FaiParte parte, const void* lavoro, const Proprio& proprio)
 {
     Squadra& s = squadra();
+    apriGiro(s, aiuti, parti, parte, lavoro);
+    inUnGiro = true;
+    proprio();
+    inUnGiro = false;
+    chiudiGiro(s);
+}
+
+} // namespace
+
+void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro)
+{
     const auto aiuti = static_cast<unsigned>(std::min<std::size_t>(std::max(fili, 1u), parti)) - (parti > 0);
     if (aiuti == 0 || inUnGiro) {
         for (std::size_t k = 0; k < parti; ++k)
             parte(lavoro, k);
         return;
     }
-    apriGiro(s, aiuti, parti, parte, lavoro);
-    inUnGiro = true;
-    faiLeParti(s, parte, lavoro, parti);
-    inUnGiro = false;
-    chiudiGiro(s);
+    conUnGiro(aiuti, parti, parte, lavoro, [&] { faiLeParti(squadra(), parte, lavoro, parti); });
 }
 
 void eseguiConAiuto(unsigned fili, std::size_t parti, FaiParte parte, const void* lavoro, Proprio proprio)
 {
-    Squadra& s = squadra();
     const auto aiuti = static_cast<unsigned>(std::min<std::size_t>(std::max(fili, 1u) - 1, parti));
     if (aiuti == 0 || inUnGiro) {
         proprio(lavoro);
         return;
     }
-    apriGiro(s, aiuti, parti, parte, lavoro);
-    inUnGiro = true;
-    proprio(lavoro);
-    inUnGiro = false;
-    chiudiGiro(s);
+    conUnGiro(aiuti, parti, parte, lavoro, [&] { proprio(lavoro); });
 }

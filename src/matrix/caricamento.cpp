@@ -10,7 +10,7 @@
 // rows in one column on the screen.
 void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome)
 {
-    constexpr unsigned ogni = 4096; // values between two words of how far the reading is
+    constexpr unsigned valoriTraDueAvanzamenti = 4096; // values between two words of how far the reading is
     // (Kept until the word is over: the line is drawn from it.)
     static std::string cosa;
     cosa = nome ? componi(messaggio::letturaDi, {{"matrice", nome}}) : messaggio::letturaDellaMatrice;
@@ -34,8 +34,8 @@ void caricaMatrice(float* matrice, int righeM, int colonneM, const char* nome)
         leggiDecimale(matrice[k], &elemento);
         scrivi(" \r");
         ++k;
-        if (++letti == ogni) {
-            avanza(ogni);
+        if (++letti == valoriTraDueAvanzamenti) {
+            avanza(valoriTraDueAvanzamenti);
             letti = 0;
         }
     }

@@ -56,25 +56,25 @@ T* almeno(std::vector<T>& spazio, std::size_t quanti)
     return spazio.data();
 }
 
-// The cells of c in columns [0, colonne), its rows and b's p floats apart:
+// The cells of c in columns [0, colonneFinestra), its rows and b's p floats apart:
 // the tiles, and the plain loop for the cells they leave.
 void finestra(const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n,
-              std::size_t m, std::size_t p, std::size_t colonne)
+              std::size_t m, std::size_t p, std::size_t colonneFinestra)
 {
     for (std::size_t r = 0; r < n; ++r)
-        std::fill(c + r * p, c + r * p + colonne, 0.0f);
+        std::fill(c + r * p, c + r * p + colonneFinestra, 0.0f);
     // The rows and the columns of c that whole tiles cover; the plain loop
     // does the rest.
     std::size_t righeInPiastrelle = 0;
     std::size_t colonneInPiastrelle = 0;
     if (piastrelle && n >= righePiastrella) {
         righeInPiastrelle = n / righePiastrella * righePiastrella;
-        colonneInPiastrelle = piastrelle->calcola(a, b, c, n, m, p, colonne,
+        colonneInPiastrelle = piastrelle->calcola(a, b, c, n, m, p, colonneFinestra,
                                                   almeno(appunti.pannello, passiPannello * piastrelle->larghezza),
                                                   almeno(appunti.righeA, righeInPiastrelle * passiPannello));
     }
-    bordo(a, b, c, m, p, 0, righeInPiastrelle, colonneInPiastrelle, colonne);
-    bordo(a, b, c, m, p, righeInPiastrelle, n, 0, colonne);
+    bordo(a, b, c, m, p, 0, righeInPiastrelle, colonneInPiastrelle, colonneFinestra);
+    bordo(a, b, c, m, p, righeInPiastrelle, n, 0, colonneFinestra);
 }
 
 // The most of b that the threads go through together: its rows over a

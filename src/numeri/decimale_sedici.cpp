@@ -39,7 +39,7 @@ Sedici sedici(const char* p)
 
 // The token that starts at byte `da` (at most 15) or after it: the byte
 // of the white space that ends it, its value in `numero`; -1 elsewhere.
-int tokenDa(const Sedici& testo, int da, float& numero)
+int numeroDa(const Sedici& testo, int da, float& numero)
 {
     const char* const p = testo.p;
     const unsigned pieni = ~testo.spazi & 0xFFFF & (~0u << da);
@@ -79,7 +79,7 @@ int tokenDa(const Sedici& testo, int da, float& numero)
 
 const char* decimaleBreve(const char* p, float& numero)
 {
-    const int fine = tokenDa(sedici(p), 0, numero);
+    const int fine = numeroDa(sedici(p), 0, numero);
     return fine < 0 ? nullptr : p + fine;
 }
 
@@ -90,7 +90,7 @@ std::size_t decimaliBrevi(const char* p, long entro, float* dove, std::size_t qu
     int da = 0;
     for (; presi < quanti; ++presi) {
         float valore; // (not stored past `entro`: the slot may be another thread's)
-        const int fine = tokenDa(testo, da, valore);
+        const int fine = numeroDa(testo, da, valore);
         if (fine < 0 || fine > entro)
             break;
         dove[presi] = valore;

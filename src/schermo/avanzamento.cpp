@@ -18,7 +18,7 @@ namespace {
 using Orologio = std::chrono::steady_clock;
 
 auto primaDiDirlo = std::chrono::milliseconds(1000);
-constexpr auto ognuno = std::chrono::milliseconds(250);
+constexpr auto traDueAvanzamenti = std::chrono::milliseconds(250);
 
 bool mostraCalcolo = false;
 bool mostraLettura = false;
@@ -111,7 +111,7 @@ void avanza(std::uint64_t quanti)
     // One thread writes; the others go on with their work.
     if (scrivendo.test_and_set(std::memory_order_acquire))
         return;
-    prossima.store((adesso + ognuno).time_since_epoch().count(), std::memory_order_relaxed);
+    prossima.store((adesso + traDueAvanzamenti).time_since_epoch().count(), std::memory_order_relaxed);
     disegna(adesso);
     scrivendo.clear(std::memory_order_release);
 }

@@ -44,7 +44,7 @@ inline constexpr char erroreNumero[] = "errore di sistema numero {numero}";
 
 // A token refused, and a number taken from the front of a longer token.
 inline constexpr char scartato[] = "valore scartato \"{token}\": {perche}.";
-inline constexpr char preso[] = "in \"{token}\" e' stato preso {numero}: {perche}.";
+inline constexpr char presoInParte[] = "in \"{token}\" e' stato preso {numero}: {perche}.";
 // Why it was refused.
 inline constexpr char serveIntero[] = "serve un numero intero, 0 o maggiore";
 inline constexpr char serveNumero[] = "serve un numero, per esempio 3, -2.5 o 1e-3";
