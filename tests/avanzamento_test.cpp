@@ -19,7 +19,6 @@
 
 namespace {
 
-
 std::string nomeTemporaneo(const char* cosa)
 {
     return "/tmp/matrici-" + std::string(cosa) + "-" + std::to_string(getpid());
@@ -93,7 +92,8 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
         const bool tutti = caso.tutti;
         const std::string tubo = nomeTemporaneo("tubo"), uscita = nomeTemporaneo("uscita");
         ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
-        std::string scritto = caso.somma ? "s 1 " + std::to_string(valori / 2) + "\n" : "t 1 " + std::to_string(valori) + "\n";
+        std::string scritto =
+            caso.somma ? "s 1 " + std::to_string(valori / 2) + "\n" : "t 1 " + std::to_string(valori) + "\n";
         // The program first, on a process of one thread, then who feeds it.
         std::vector<std::string> ambiente = XTERM;
         ambiente.push_back("MATRICI_AVANZAMENTO=0");
@@ -130,8 +130,7 @@ TEST(Avanzamento, ValoriCheArrivanoPianoDaUnTubo)
         if (tutti)
             nienteSulloSchermo(t);
         else
-            EXPECT_EQ(t.video().righe(),
-                      std::vector<std::string>({FINITO, ""}));
+            EXPECT_EQ(t.video().righe(), std::vector<std::string>({FINITO, ""}));
         EXPECT_TRUE(contenuto(uscita) == esegui(scritto).uscita) << "standard output differs";
         std::remove(tubo.c_str());
         std::remove(uscita.c_str());

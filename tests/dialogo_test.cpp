@@ -26,13 +26,11 @@ std::ostream& operator<<(std::ostream& os, const Sessione& s)
     return os << s.nome;
 }
 
-const std::string SOMMA_2X3 =
-    SOMMA_DIMENSIONI +
-    "\n\n Verranno create due matrici 2 X 3\n\n\n\n" + PAUSA +
-    caricamentoSomma(2, 3) +
-    "\n\n\t Risultato della somma delle matrici :\n\n"
-    "\t 1.5\t 2\t 3.3\n"
-    "\t 4\t 1e+06\t 0.333333\n";
+const std::string SOMMA_2X3 = SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 2 X 3\n\n\n\n" + PAUSA +
+                              caricamentoSomma(2, 3) +
+                              "\n\n\t Risultato della somma delle matrici :\n\n"
+                              "\t 1.5\t 2\t 3.3\n"
+                              "\t 4\t 1e+06\t 0.333333\n";
 
 const Sessione sessioni[] = {
     {"E_chiude", "E\n", MENU + FINE},
@@ -40,106 +38,112 @@ const Sessione sessioni[] = {
     {"spazi_e_righe_vuote_prima_della_lettera", "\n\n   \t\n  e\n", MENU + FINE},
     {"fine_input_al_menu_come_E", "", MENU + FINE},
     // A character of several bytes is one choice: one screen, one pause.
-    {"lettere_di_piu_byte_una_scelta_ciascuna", "\xc3\xa8\n\xe2\x82\xac\n\xf0\x9f\x98\x80\n\xc3\xa8" "e\n",
-     MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU +
-         FINE},
+    {"lettere_di_piu_byte_una_scelta_ciascuna",
+     "\xc3\xa8\n\xe2\x82\xac\n\xf0\x9f\x98\x80\n\xc3\xa8"
+     "e\n",
+     MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + FINE},
     {"scelte_non_consentite", "x\n7\n?\nQ\ne\n",
-     MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU +
-         NON_CONSENTITA + MENU + FINE},
+     MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + NON_CONSENTITA + MENU + FINE},
 
-    {"somma_valori_su_righe_diverse",
-     "s\n2\n3\n1.5 2 3\n4 5\n0.333333\n0 0 0.3\n0 999995 0\nE\n", MENU + SOMMA_2X3 + MENU + FINE},
-    {"somma_tutto_su_una_riga", "S 2 3 1.5 2 3 4 5 0.333333 0 0 0.3 0 999995 0 e",
+    {"somma_valori_su_righe_diverse", "s\n2\n3\n1.5 2 3\n4 5\n0.333333\n0 0 0.3\n0 999995 0\nE\n",
      MENU + SOMMA_2X3 + MENU + FINE},
+    {"somma_tutto_su_una_riga", "S 2 3 1.5 2 3 4 5 0.333333 0 0 0.3 0 999995 0 e", MENU + SOMMA_2X3 + MENU + FINE},
     {"somma_un_valore_per_riga", "s\n2\n3\n1.5\n2\n3\n4\n5\n0.333333\n0\n0\n0.3\n0\n999995\n0\ne\n",
      MENU + SOMMA_2X3 + MENU + FINE},
     {"somma_in_singola_precisione", "s 1 1 0.1 0.2 e",
-     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 1 X 1\n\n\n\n" + PAUSA +
-         caricamentoSomma(1, 1) +
+     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 1 X 1\n\n\n\n" + PAUSA + caricamentoSomma(1, 1) +
          "\n\n\t Risultato della somma delle matrici :\n\n"
-         "\t 0.3\n" + MENU + FINE},
+         "\t 0.3\n" +
+         MENU + FINE},
     {"somma_senza_colonne", "s 2 0 e",
-     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 2 X 0\n\n\n\n" + PAUSA +
-         caricamentoSomma(2, 0) +
+     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 2 X 0\n\n\n\n" + PAUSA + caricamentoSomma(2, 0) +
          "\n\n\t Risultato della somma delle matrici :\n\n"
-         "\n\n" + MENU + FINE},
+         "\n\n" +
+         MENU + FINE},
     {"somma_senza_righe", "s 0 4 e",
-     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 0 X 4\n\n\n\n" + PAUSA +
-         caricamentoSomma(0, 4) +
+     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 0 X 4\n\n\n\n" + PAUSA + caricamentoSomma(0, 4) +
          "\n\n\t Risultato della somma delle matrici :\n\n" + MENU + FINE},
     {"valori_in_piu_vanno_alla_matrice_dopo", "s 1 2 1 2 3\n4 e",
-     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 1 X 2\n\n\n\n" + PAUSA +
-         caricamentoSomma(1, 2) +
+     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 1 X 2\n\n\n\n" + PAUSA + caricamentoSomma(1, 2) +
          "\n\n\t Risultato della somma delle matrici :\n\n"
-         "\t 4\t 6\n" + MENU + FINE},
+         "\t 4\t 6\n" +
+         MENU + FINE},
 
     {"prodotto_2x3_per_3x2", "p 2 3 3 2  1 2 3 4 5 6  7 8 9 10 11 12  e",
-     MENU + PRODOTTO_DIMENSIONI +
-         caricamentoProdotto(2, 3, 3, 2) +
+     MENU + PRODOTTO_DIMENSIONI + caricamentoProdotto(2, 3, 3, 2) +
          "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 2 X 2\n\n"
          "\t58\t64\n"
-         "\t139\t154\n" + MENU + FINE},
+         "\t139\t154\n" +
+         MENU + FINE},
     {"prodotto_non_possibile", "P 2 3 2 3 e",
      MENU + PRODOTTO_DIMENSIONI +
          "\n\n\n\tIl prodotto non puo' essere svolto perche'\n\n"
          "\tIl numero delle colonne della matrice A 2 X 3"
          "\n\n\te' diverso dal numero delle righe\n\n"
-         "\tdella matrice B 2 X 3\n\n\n\n" + PAUSA + MENU + FINE},
+         "\tdella matrice B 2 X 3\n\n\n\n" +
+         PAUSA + MENU + FINE},
     {"prodotto_arrotonda_a_ogni_passo", "p 1 2 2 1 0.625 0.76 0.907 0.773 e",
-     MENU + PRODOTTO_DIMENSIONI +
-         caricamentoProdotto(1, 2, 2, 1) +
+     MENU + PRODOTTO_DIMENSIONI + caricamentoProdotto(1, 2, 2, 1) +
          "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 1 X 1\n\n"
-         "\t1.15435\n" + MENU + FINE},
+         "\t1.15435\n" +
+         MENU + FINE},
     {"prodotto_dimensione_interna_zero", "p 2 0 0 3 e",
-     MENU + PRODOTTO_DIMENSIONI +
-         caricamentoProdotto(2, 0, 0, 3) +
+     MENU + PRODOTTO_DIMENSIONI + caricamentoProdotto(2, 0, 0, 3) +
          "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 2 X 3\n\n"
          "\t0\t0\t0\n"
-         "\t0\t0\t0\n" + MENU + FINE},
+         "\t0\t0\t0\n" +
+         MENU + FINE},
 
     {"scalare_meno_uno", "y 2 2 -1 1 0 -2.5 1e-5 e",
-     MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 2 X 2\n\n"
-         "\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
-         caricamento(2, 2) + eco(4) +
+     MENU + SCALARE_DIMENSIONI +
+         "\n\n Verra' creata una matrice 2 X 2\n\n"
+         "\n\n Inserisci il valore del numero scalare : = \n\n\n" +
+         PAUSA + caricamento(2, 2) + eco(4) +
          "\n\n Prodotto della matrice con il numero scalare -1 : \n\n"
          "\t -1\t -0\n"
-         "\t 2.5\t -1e-05\n" + MENU + FINE},
+         "\t 2.5\t -1e-05\n" +
+         MENU + FINE},
     {"scalare_senza_righe", "Y 0 3 2.5 e",
-     MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 0 X 3\n\n"
-         "\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
-         caricamento(0, 3) +
-         "\n\n Prodotto della matrice con il numero scalare 2.5 : \n\n" + MENU + FINE},
+     MENU + SCALARE_DIMENSIONI +
+         "\n\n Verra' creata una matrice 0 X 3\n\n"
+         "\n\n Inserisci il valore del numero scalare : = \n\n\n" +
+         PAUSA + caricamento(0, 3) + "\n\n Prodotto della matrice con il numero scalare 2.5 : \n\n" + MENU + FINE},
     {"formato_dei_numeri", "y 1 6 1 1000000 999999.6 0.0001 0.00001 123456789 1.23456789 e",
-     MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 6\n\n"
-         "\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
-         caricamento(1, 6) + eco(6) +
+     MENU + SCALARE_DIMENSIONI +
+         "\n\n Verra' creata una matrice 1 X 6\n\n"
+         "\n\n Inserisci il valore del numero scalare : = \n\n\n" +
+         PAUSA + caricamento(1, 6) + eco(6) +
          "\n\n Prodotto della matrice con il numero scalare 1 : \n\n"
-         "\t 1e+06\t 1e+06\t 0.0001\t 1e-05\t 1.23457e+08\t 1.23457\n" + MENU + FINE},
-    {"nessuna_virgola_dal_locale", "y 1 1 0.5 3 e",
-     MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n"
-         "\n\n Inserisci il valore del numero scalare : = \n\n\n" + PAUSA +
-         caricamento(1, 1) + eco(1) +
+         "\t 1e+06\t 1e+06\t 0.0001\t 1e-05\t 1.23457e+08\t 1.23457\n" +
+         MENU + FINE},
+    {"nessuna_virgola_dal_locale",
+     "y 1 1 0.5 3 e",
+     MENU + SCALARE_DIMENSIONI +
+         "\n\n Verra' creata una matrice 1 X 1\n\n"
+         "\n\n Inserisci il valore del numero scalare : = \n\n\n" +
+         PAUSA + caricamento(1, 1) + eco(1) +
          "\n\n Prodotto della matrice con il numero scalare 0.5 : \n\n"
-         "\t 1.5\n" + MENU + FINE,
+         "\t 1.5\n" +
+         MENU + FINE,
      {"LC_ALL=it_IT.UTF-8", "LANG=it_IT.UTF-8"}},
 
     {"trasposta_2x3", "t 2 3\n1 2 3\n4 5 6\ne\n",
-     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 2 X 3\n\n" + PAUSA +
-         caricamento(2, 3) + eco(6) +
+     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 2 X 3\n\n" + PAUSA + caricamento(2, 3) + eco(6) +
          "\n\n La matrice trasposta della matrice inserita e' :\n\n"
          "\t 1\t 4\n"
          "\t 2\t 5\n"
-         "\t 3\t 6\n" + MENU + FINE},
+         "\t 3\t 6\n" +
+         MENU + FINE},
     {"trasposta_1x1", "T 1 1 -7.25 E",
-     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA +
-         caricamento(1, 1) + eco(1) +
+     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA + caricamento(1, 1) + eco(1) +
          "\n\n La matrice trasposta della matrice inserita e' :\n\n"
-         "\t -7.25\n" + MENU + FINE},
+         "\t -7.25\n" +
+         MENU + FINE},
     {"trasposta_senza_righe", "t 0 3 e",
-     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 0 X 3\n\n" + PAUSA +
-         caricamento(0, 3) +
+     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 0 X 3\n\n" + PAUSA + caricamento(0, 3) +
          "\n\n La matrice trasposta della matrice inserita e' :\n\n"
-         "\n\n\n" + MENU + FINE},
+         "\n\n\n" +
+         MENU + FINE},
 };
 
 class Dialogo : public testing::TestWithParam<Sessione> {};
@@ -172,8 +176,7 @@ TEST(Dialogo, ProdottoGrande)
     for (int k = 0; k < n; ++k)
         risultato += riga + "\n";
     const Esito esito = esegui(ingresso);
-    EXPECT_EQ(esito.uscita, MENU + PRODOTTO_DIMENSIONI +
-                                caricamentoProdotto(n, n, n, n) +
+    EXPECT_EQ(esito.uscita, MENU + PRODOTTO_DIMENSIONI + caricamentoProdotto(n, n, n, n) +
                                 "\n\n\tRisultato del prodotto tra le matrici A e B : dimensione 176 X 176\n\n" +
                                 risultato + MENU + FINE);
     EXPECT_EQ(esito.errori, "");
@@ -200,8 +203,8 @@ TEST(Dialogo, TraspostaGrande)
         const Esito esito = esegui(ingresso);
         EXPECT_TRUE(esito.uscita == MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice " + dimensioni +
                                         "\n\n" + PAUSA + caricamento(righe, colonne) + eco(righe * colonne) +
-                                        "\n\n La matrice trasposta della matrice inserita e' :\n\n" + risultato +
-                                        MENU + FINE)
+                                        "\n\n La matrice trasposta della matrice inserita e' :\n\n" + risultato + MENU +
+                                        FINE)
             << "standard output differs, " << dimensioni;
         EXPECT_EQ(esito.errori, "") << dimensioni;
         EXPECT_EQ(esito.stato, 0) << dimensioni;
@@ -225,8 +228,8 @@ TEST(Dialogo, SommaEProdottoPerScalareInPiuBlocchi)
         scalato += "\t -" + std::to_string(k) + (*dopo == '\n' ? "\n" : "");
     }
     for (const char* fili : {"MATRICI_FILI=1", "MATRICI_FILI=3"}) {
-        const Esito diSomma = esegui("s " + std::to_string(righe) + " " + std::to_string(colonne) + "\n" + a + b + "e\n",
-                                     {fili});
+        const Esito diSomma =
+            esegui("s " + std::to_string(righe) + " " + std::to_string(colonne) + "\n" + a + b + "e\n", {fili});
         EXPECT_TRUE(diSomma.uscita == MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici " + dimensioni +
                                           "\n\n\n\n" + PAUSA + caricamentoSomma(righe, colonne) +
                                           "\n\n\t Risultato della somma delle matrici :\n\n" + somma + MENU + FINE)
@@ -260,12 +263,11 @@ TEST(Dialogo, MoltoInputDopoUnaPausa)
     ingresso += "\ne\n";
     ASSERT_GT(ingresso.size(), 2u * 65536);
     const Esito esito = esegui(ingresso);
-    EXPECT_EQ(esito.uscita,
-              MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 20000\n\n" +
-                  "\n\n Inserisci il valore del numero scalare : = " + "\n\n\n" + PAUSA +
-                  caricamento(1, 20000) +
-                  eco(valori) + "\n\n Prodotto della matrice con il numero scalare 2 : \n\n" + celle +
-                  "\n" + MENU + FINE);
+    EXPECT_EQ(esito.uscita, MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 20000\n\n" +
+                                "\n\n Inserisci il valore del numero scalare : = " + "\n\n\n" + PAUSA +
+                                caricamento(1, 20000) + eco(valori) +
+                                "\n\n Prodotto della matrice con il numero scalare 2 : \n\n" + celle + "\n" + MENU +
+                                FINE);
     EXPECT_EQ(esito.errori, "");
     EXPECT_EQ(esito.stato, 0);
 }
@@ -310,13 +312,13 @@ TEST(Dialogo, IlRestoDelFileAChiLeggeDopo)
     struct Caso {
         std::string file, uscita, resto;
     };
-    for (const Caso& caso : {Caso{"e\nresto del file\n", MENU + FINE, "\nresto del file\n"},
-                             Caso{"t 1 1 7\ne resto", MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" +
-                                                        PAUSA + caricamento(1, 1) + eco(1) +
-                                                        "\n\n La matrice trasposta della matrice inserita e' :\n\n\t 7\n" +
-                                                        MENU + FINE,
-                                   " resto"},
-                             Caso{"e" + lungo, MENU + FINE, lungo}}) {
+    for (const Caso& caso :
+         {Caso{"e\nresto del file\n", MENU + FINE, "\nresto del file\n"},
+          Caso{"t 1 1 7\ne resto",
+               MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA + caricamento(1, 1) +
+                   eco(1) + "\n\n La matrice trasposta della matrice inserita e' :\n\n\t 7\n" + MENU + FINE,
+               " resto"},
+          Caso{"e" + lungo, MENU + FINE, lungo}}) {
         const std::string nome = "/tmp/matrici-resto-" + std::to_string(getpid());
         std::ofstream(nome, std::ios::binary) << caso.file;
         Canali canali;
@@ -339,14 +341,30 @@ std::string valore(int k, bool misto)
         return std::to_string(x);
     char testo[64];
     switch (k % 8) {
-    case 0: std::snprintf(testo, sizeof testo, "%d", x); break;
-    case 1: std::snprintf(testo, sizeof testo, "%.2f", x / 100.0); break;
-    case 2: std::snprintf(testo, sizeof testo, "%g", x * 1e-10); break;
-    case 3: std::snprintf(testo, sizeof testo, "%.18e", x / 7.0); break;
-    case 4: std::snprintf(testo, sizeof testo, "+%d.", x < 0 ? -x : x); break;
-    case 5: std::snprintf(testo, sizeof testo, "%.25f", x / 3.0); break;
-    case 6: std::snprintf(testo, sizeof testo, "%dE-3", x); break;
-    default: std::snprintf(testo, sizeof testo, "%.1f", x / 10.0); break;
+    case 0:
+        std::snprintf(testo, sizeof testo, "%d", x);
+        break;
+    case 1:
+        std::snprintf(testo, sizeof testo, "%.2f", x / 100.0);
+        break;
+    case 2:
+        std::snprintf(testo, sizeof testo, "%g", x * 1e-10);
+        break;
+    case 3:
+        std::snprintf(testo, sizeof testo, "%.18e", x / 7.0);
+        break;
+    case 4:
+        std::snprintf(testo, sizeof testo, "+%d.", x < 0 ? -x : x);
+        break;
+    case 5:
+        std::snprintf(testo, sizeof testo, "%.25f", x / 3.0);
+        break;
+    case 6:
+        std::snprintf(testo, sizeof testo, "%dE-3", x);
+        break;
+    default:
+        std::snprintf(testo, sizeof testo, "%.1f", x / 10.0);
+        break;
     }
     return testo;
 }

@@ -73,7 +73,8 @@ const Rifiuto rifiuti[] = {
     // No decimal comma: after a point or an exponent, or with no digit after it.
     {"virgola_dopo_un_decimale", "t 1 2 1.5,5 3 e", "t 1 2 1.5 3 e",
      preso("1.5,5", "1.5", ALTRO) + scartato(",5", NUMERO + VIRGOLA + prossimo(1, 2))},
-    {"virgola_senza_cifre_dopo", "t 1 2 7, 3 e", "t 1 2 7 3 e", preso("7,", "7", ALTRO) + scartato(",", NUMERO + VIRGOLA + prossimo(1, 2))},
+    {"virgola_senza_cifre_dopo", "t 1 2 7, 3 e", "t 1 2 7 3 e",
+     preso("7,", "7", ALTRO) + scartato(",", NUMERO + VIRGOLA + prossimo(1, 2))},
     {"virgola_in_una_dimensione", "t 1,5 1 4 e", "t 1 1 4 e",
      preso("1,5", "1", INTERA) + scartato(",5", INTERO + VIRGOLA)},
     {"decimale_per_dimensione", "t 2.5 1 1 4 e", "t 2 1 1 4 e", preso("2.5", "2", INTERA) + scartato(".5", INTERO)},
@@ -90,7 +91,8 @@ const Rifiuto rifiuti[] = {
     {"due_segni", "t 1 1 +-4 4 e", "t 1 1 4 e", scartato("+-4", NUMERO + prossimo(1, 1))},
     {"niente_inf_ne_nan", "t 1 1 inf nan 4 e", "t 1 1 4 e",
      scartato("inf", NUMERO + prossimo(1, 1)) + scartato("nan", NUMERO + prossimo(1, 1))},
-    {"niente_esadecimali", "t 1 2 0x1p3 4 e", "t 1 2 0 4 e", preso("0x1p3", "0", ALTRO) + scartato("x1p3", NUMERO + prossimo(1, 2))},
+    {"niente_esadecimali", "t 1 2 0x1p3 4 e", "t 1 2 0 4 e",
+     preso("0x1p3", "0", ALTRO) + scartato("x1p3", NUMERO + prossimo(1, 2))},
     {"esponente_senza_cifre", "t 1 1 1e 4 e", "t 1 1 4 e", scartato("1e", ESPONENTE + prossimo(1, 1))},
     {"esponente_maiuscolo_senza_cifre", "t 1 1 2.5E 4 e", "t 1 1 4 e", scartato("2.5E", ESPONENTE + prossimo(1, 1))},
     {"esponente_con_segno_senza_cifre", "t 1 2 3e+ 4 -4e- 5 e", "t 1 2 4 5 e",
@@ -102,7 +104,8 @@ const Rifiuto rifiuti[] = {
      scartato("-2", "il numero di righe o di colonne deve essere 0 o maggiore")},
     // Inside a matrix the line names the element the next value fills, in
     // each matrix of each operation.
-    {"nella_matrice_a_della_somma", "s 1 2 1 ? 2 3 4 e", "s 1 2 1 2 3 4 e", scartato("?", NUMERO + prossimo(1, 2, "A"))},
+    {"nella_matrice_a_della_somma", "s 1 2 1 ? 2 3 4 e", "s 1 2 1 2 3 4 e",
+     scartato("?", NUMERO + prossimo(1, 2, "A"))},
     {"nella_matrice_b_della_somma", "s 2 3 1 2 3 4 5 6 1 2 3 4 x 6 7 e", "s 2 3 1 2 3 4 5 6 1 2 3 4 6 7 e",
      scartato("x", NUMERO + prossimo(2, 2, "B"))},
     {"nella_matrice_a_del_prodotto", "p 2 1 1 1 1 - 2 3 e", "p 2 1 1 1 1 2 3 e",
@@ -115,21 +118,34 @@ const Rifiuto rifiuti[] = {
     {"lo_scalare_non_e_in_una_matrice", "y 1 1 ? 3 5 e", "y 1 1 3 5 e", scartato("?", NUMERO)},
     {"decimale_fuori_intervallo", "t 1 1 1e39 -1e39 5 e", "t 1 1 5 e",
      scartato("1e39", FUORI + prossimo(1, 1)) + scartato("-1e39", FUORI + prossimo(1, 1))},
-    {"caratteri_di_controllo_citati", "t 1 1 \x1b[2J 5 e", "t 1 1 5 e",
-     scartato("\\x1b[2J", NUMERO + prossimo(1, 1))},
+    {"caratteri_di_controllo_citati", "t 1 1 \x1b[2J 5 e", "t 1 1 5 e", scartato("\\x1b[2J", NUMERO + prossimo(1, 1))},
     // Characters that look like others, as web pages and word processors
     // give them: quoted by their codes and named.
-    {"spazio_che_non_separa", "t 1 2 1\xc2\xa0" "2 3 e", "t 1 2 1 3 e",
-     preso("1<U+00A0>2", "1", ALTRO + SPAZIO_SENZA_STACCO) + scartato("<U+00A0>2", NUMERO + SPAZIO_SENZA_STACCO + prossimo(1, 2))},
-    {"segno_meno_tipografico", "t 1 1 \xe2\x88\x92" "4 5 e", "t 1 1 5 e",
-     scartato("<U+2212>4", NUMERO + somiglia("<U+2212>", "-") + prossimo(1, 1))},
-    {"trattino_tra_due_numeri", "t 1 2 3\xe2\x80\x93" "5 6 e", "t 1 2 3 6 e",
+    {"spazio_che_non_separa",
+     "t 1 2 1\xc2\xa0"
+     "2 3 e",
+     "t 1 2 1 3 e",
+     preso("1<U+00A0>2", "1", ALTRO + SPAZIO_SENZA_STACCO) +
+         scartato("<U+00A0>2", NUMERO + SPAZIO_SENZA_STACCO + prossimo(1, 2))},
+    {"segno_meno_tipografico",
+     "t 1 1 \xe2\x88\x92"
+     "4 5 e",
+     "t 1 1 5 e", scartato("<U+2212>4", NUMERO + somiglia("<U+2212>", "-") + prossimo(1, 1))},
+    {"trattino_tra_due_numeri",
+     "t 1 2 3\xe2\x80\x93"
+     "5 6 e",
+     "t 1 2 3 6 e",
      preso("3<U+2013>5", "3", ALTRO + somiglia("<U+2013>", "-")) +
          scartato("<U+2013>5", NUMERO + somiglia("<U+2013>", "-") + prossimo(1, 2))},
     {"cifre_larghe_in_una_dimensione", "t \xef\xbc\x92\xef\xbc\x90 1 1 4 e", "t 1 1 4 e",
      scartato("<U+FF12><U+FF10>", INTERO + somiglia("<U+FF12>", "2"))},
-    {"spazio_stretto_e_punto_largo", "t 1 1 \xe2\x80\xaf" "2\xef\xbc\x8e" "5 4 e", "t 1 1 4 e",
-     scartato("<U+202F>2<U+FF0E>5", NUMERO + "; <U+202F> e' uno spazio che non separa i valori: scrivi uno spazio normale" + prossimo(1, 1))},
+    {"spazio_stretto_e_punto_largo",
+     "t 1 1 \xe2\x80\xaf"
+     "2\xef\xbc\x8e"
+     "5 4 e",
+     "t 1 1 4 e",
+     scartato("<U+202F>2<U+FF0E>5",
+              NUMERO + "; <U+202F> e' uno spazio che non separa i valori: scrivi uno spazio normale" + prossimo(1, 1))},
     {"token_lungo_citato_in_parte", "t 1 1 " + std::string(100, 'x') + " 5 e", "t 1 1 5 e",
      scartato(std::string(40, 'x') + "...", NUMERO + prossimo(1, 1))},
     {"numero_troppo_lungo", "t 1 1 " + std::string(70000, '1') + " 5 e", "t 1 1 5 e",
@@ -193,39 +209,30 @@ const Caso casi[] = {
     {"fine_input_nelle_dimensioni", "s 2", MENU + SOMMA_DIMENSIONI, FINITO_A_CAPO, 1},
     {"fine_input_nelle_dimensioni_di_B", "p 1 1 1\n", MENU + PRODOTTO_DIMENSIONI, FINITO_A_CAPO, 1},
     {"fine_input_allo_scalare", "y 1 2",
-     MENU + SCALARE_DIMENSIONI + VERRA_1X2 + "\n\n Inserisci il valore del numero scalare : = ",
-     FINITO_A_CAPO, 1},
+     MENU + SCALARE_DIMENSIONI + VERRA_1X2 + "\n\n Inserisci il valore del numero scalare : = ", FINITO_A_CAPO, 1},
     {"fine_input_negli_elementi", "t 1 2 5",
-     MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA +
-         caricamento(1, 2) + eco(1) + "\t ",
-     FINITO_A_CAPO, 1},
+     MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA + caricamento(1, 2) + eco(1) + "\t ", FINITO_A_CAPO, 1},
     {"fine_input_dopo_un_rifiuto", "t 1 1 abc",
      MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA +
          "\n\n\tCaricamento dei valori nella matrice 1 X 1 : \n"
          "\n\n per ogni riga inserire 1 valori separati da spazio.\n\n\t ",
      scartato("abc", NUMERO + prossimo(1, 1)) + FINITO_A_CAPO, 1},
     {"somma_troppo_grande", "s 50000 50000 e",
-     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 50000 X 50000\n\n\n\n" + PAUSA +
-         PAUSA + MENU + FINE,
+     MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 50000 X 50000\n\n\n\n" + PAUSA + PAUSA + MENU + FINE,
      "matrici: una matrice 50000 X 50000 non si puo' creare: ha piu' di 2147483647 elementi.\n", 0},
-    {"risultato_del_prodotto_troppo_grande", "p 100000 0 0 100000 e",
-     MENU + PRODOTTO_DIMENSIONI + PAUSA + MENU + FINE,
-     "matrici: una matrice 100000 X 100000 non si puo' creare: ha piu' di 2147483647 elementi.\n",
-     0},
+    {"risultato_del_prodotto_troppo_grande", "p 100000 0 0 100000 e", MENU + PRODOTTO_DIMENSIONI + PAUSA + MENU + FINE,
+     "matrici: una matrice 100000 X 100000 non si puo' creare: ha piu' di 2147483647 elementi.\n", 0},
     {"scalare_troppo_grande", "y 65536 65536 e",
-     MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 65536 X 65536\n\n" + PAUSA + MENU +
-         FINE,
+     MENU + SCALARE_DIMENSIONI + "\n\n Verra' creata una matrice 65536 X 65536\n\n" + PAUSA + MENU + FINE,
      "matrici: una matrice 65536 X 65536 non si puo' creare: ha piu' di 2147483647 elementi.\n", 0},
     {"trasposta_troppo_grande", "t 2147483647 2 e",
-     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 2147483647 X 2\n\n" + PAUSA +
-         MENU + FINE,
-     "matrici: una matrice 2147483647 X 2 non si puo' creare: ha piu' di 2147483647 elementi.\n",
-     0},
+     MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 2147483647 X 2\n\n" + PAUSA + MENU + FINE,
+     "matrici: una matrice 2147483647 X 2 non si puo' creare: ha piu' di 2147483647 elementi.\n", 0},
     {"numeri_minuscoli_accettati", "t 1 2 1e-50 1e-40 e",
-     MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA +
-         caricamento(1, 2) + eco(2) +
+     MENU + TRASPOSTA_DIMENSIONI + VERRA_1X2 + PAUSA + caricamento(1, 2) + eco(2) +
          "\n\n La matrice trasposta della matrice inserita e' :\n\n"
-         "\t 0\n\t 9.99995e-41\n" + MENU + FINE,
+         "\t 0\n\t 9.99995e-41\n" +
+         MENU + FINE,
      "", 0},
 };
 
@@ -253,10 +260,9 @@ TEST(Memoria, InsufficientePerLaMatrice)
     GTEST_SKIP() << "qemu-user cannot run the program within an address space this small";
 #endif
     const Esito esito = esegui("t 20000 20000 e", {}, 300000);
-    EXPECT_EQ(esito.uscita, MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 20000 X 20000\n\n" +
-                                PAUSA + MENU + FINE);
-    EXPECT_EQ(esito.errori,
-              "matrici: una matrice 20000 X 20000 non si puo' creare: memoria insufficiente.\n");
+    EXPECT_EQ(esito.uscita,
+              MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 20000 X 20000\n\n" + PAUSA + MENU + FINE);
+    EXPECT_EQ(esito.errori, "matrici: una matrice 20000 X 20000 non si puo' creare: memoria insufficiente.\n");
     EXPECT_EQ(esito.stato, 0);
 }
 #endif
@@ -269,7 +275,7 @@ TEST(Memoria, InsufficientePerLaMatrice)
 TEST(Memoria, OltreLoSpazioDegliIndirizzi)
 {
     constexpr bool indirizzi32 = sizeof(void*) < 8;
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(MATRICI_SU_WINE) || \
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(MATRICI_SU_WINE) ||                       \
     defined(MATRICI_SOTTO_EMULATORE)
     if (!indirizzi32)
         GTEST_SKIP() << "the sanitizers, Wine and qemu-user need more address space than the limit leaves";
@@ -306,7 +312,8 @@ public:
         const std::string nome = "/matrici-prova-" + std::to_string(getpid());
         for (const auto& [base, file] : {std::pair<std::string, std::string>{"/sys/fs/cgroup", "memory.max"},
                                          {"/sys/fs/cgroup/memory", "memory.limit_in_bytes"}}) {
-            if (access((base + "/" + file).c_str(), F_OK) != 0 && access((base + "/cgroup.controllers").c_str(), F_OK) != 0)
+            if (access((base + "/" + file).c_str(), F_OK) != 0 &&
+                access((base + "/cgroup.controllers").c_str(), F_OK) != 0)
                 continue;
             if (mkdir((base + nome).c_str(), 0755) != 0)
                 continue;
@@ -343,9 +350,9 @@ TEST(Memoria, IlLimiteDelGruppoRifiutaPrimaDeiValori)
     Canali canali;
     canali.gruppo = gruppo.cartella();
     const Esito esito = esegui("s 6000 6000 t 1 1 5 e", {}, 0, canali);
-    EXPECT_EQ(esito.uscita, MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 6000 X 6000\n\n\n\n" +
-                                PAUSA + PAUSA + MENU + TRASPOSTA_DIMENSIONI +
-                                "\n\n Verra' creata una matrice 1 X 1\n\n" + PAUSA + caricamento(1, 1) + eco(1) +
+    EXPECT_EQ(esito.uscita, MENU + SOMMA_DIMENSIONI + "\n\n Verranno create due matrici 6000 X 6000\n\n\n\n" + PAUSA +
+                                PAUSA + MENU + TRASPOSTA_DIMENSIONI + "\n\n Verra' creata una matrice 1 X 1\n\n" +
+                                PAUSA + caricamento(1, 1) + eco(1) +
                                 "\n\n La matrice trasposta della matrice inserita e' :\n\n\t 5\n" + MENU + FINE);
     EXPECT_EQ(esito.errori, "matrici: una matrice 6000 X 6000 non si puo' creare: memoria insufficiente.\n");
     EXPECT_EQ(esito.stato, 0);
@@ -374,14 +381,21 @@ using Uscita = Canali::Uscita;
 const std::string NON_SI_SCRIVE = "matrici: non si puo' scrivere lo standard output: ";
 
 const CanaleGuasto guasti[] = {
-    {"uscita_piena", {Uscita::devFull}, "",
-     NON_SI_SCRIVE + "spazio esaurito sul dispositivo (ENOSPC).\n", 1, 0},
+    {"uscita_piena", {Uscita::devFull}, "", NON_SI_SCRIVE + "spazio esaurito sul dispositivo (ENOSPC).\n", 1, 0},
     {"uscita_chiusa", {Uscita::chiusa}, "", NON_SI_SCRIVE + "il canale e' chiuso (EBADF).\n", 1, 0},
-    {"errore_senza_parole", {Uscita::presaSenzaCapo}, "",
-     NON_SI_SCRIVE + "errore di sistema numero " + std::to_string(ENOTCONN) + ".\n", 1, 0},
+    {"errore_senza_parole",
+     {Uscita::presaSenzaCapo},
+     "",
+     NON_SI_SCRIVE + "errore di sistema numero " + std::to_string(ENOTCONN) + ".\n",
+     1,
+     0},
     {"lettore_andato_via", {Uscita::lettoreAndato}, "", "", -1, SIGPIPE},
-    {"ingresso_cartella", {Uscita::tubo, "/"}, MENU,
-     "matrici: non si puo' leggere lo standard input: e' una cartella (EISDIR).\n", 1, 0},
+    {"ingresso_cartella",
+     {Uscita::tubo, "/"},
+     MENU,
+     "matrici: non si puo' leggere lo standard input: e' una cartella (EISDIR).\n",
+     1,
+     0},
 };
 
 class Guasti : public testing::TestWithParam<CanaleGuasto> {};

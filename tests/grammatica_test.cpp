@@ -26,20 +26,20 @@ struct Caso {
 // What each kind of number takes of a span that is the whole text: `aperto`
 // where the span ends inside what could still be one.
 const Caso decimali[] = {
-    {"12 ", 2, false, false},      {"12", 2, true, false},       {"-1.5e3x", 6, false, false},
-    {"+7", 2, true, false},        {".5", 2, true, false},       {"5.", 2, true, false},
-    {"5. ", 2, false, false},      {"1.5.5", 3, false, false},   {"1,5", 1, false, false},
-    {"2-3", 1, false, false},      {"1e5", 3, true, false},      {"1E+5 ", 4, false, false},
-    {"2.5e-3", 6, true, false},    {"1e", 0, true, true},        {"2.5E ", 0, false, true},
-    {"3e+", 0, true, true},        {"3e-x", 0, false, true},     {".", 0, true, false},
-    {". ", 0, false, false},       {"-", 0, true, false},        {"+.", 0, true, false},
-    {"-.e1", 0, false, false},     {"abc", 0, false, false},     {"", 0, true, false},
+    {"12 ", 2, false, false},        {"12", 2, true, false},     {"-1.5e3x", 6, false, false},
+    {"+7", 2, true, false},          {".5", 2, true, false},     {"5.", 2, true, false},
+    {"5. ", 2, false, false},        {"1.5.5", 3, false, false}, {"1,5", 1, false, false},
+    {"2-3", 1, false, false},        {"1e5", 3, true, false},    {"1E+5 ", 4, false, false},
+    {"2.5e-3", 6, true, false},      {"1e", 0, true, true},      {"2.5E ", 0, false, true},
+    {"3e+", 0, true, true},          {"3e-x", 0, false, true},   {".", 0, true, false},
+    {". ", 0, false, false},         {"-", 0, true, false},      {"+.", 0, true, false},
+    {"-.e1", 0, false, false},       {"abc", 0, false, false},   {"", 0, true, false},
     {"1e99999999", 10, true, false}, {"0007", 4, true, false},
 };
 const Caso interi[] = {
-    {"12 ", 2, false, false}, {"12", 2, true, false}, {"-3x", 2, false, false}, {"+0", 2, true, false},
-    {"2.5", 1, false, false}, {"-", 0, true, false},  {"- 1", 0, false, false}, {"x1", 0, false, false},
-    {"", 0, true, false},
+    {"12 ", 2, false, false}, {"12", 2, true, false},   {"-3x", 2, false, false},
+    {"+0", 2, true, false},   {"2.5", 1, false, false}, {"-", 0, true, false},
+    {"- 1", 0, false, false}, {"x1", 0, false, false},  {"", 0, true, false},
 };
 
 void controlla(const Caso& caso, Prefisso (*scansione)(const char*, const char*))

@@ -22,22 +22,52 @@ std::string buono(std::mt19937& caso)
     char testo[64];
     const double x = static_cast<double>(static_cast<int>(caso() % 2000001) - 1000000) / 9973.0;
     switch (caso() % 10) {
-    case 0: std::snprintf(testo, sizeof testo, "%d", static_cast<int>(caso() % 2000) - 1000); break;
-    case 1: std::snprintf(testo, sizeof testo, "%.1f", x); break;
-    case 2: std::snprintf(testo, sizeof testo, "%.6g", x * 1e-9); break;    // -3.45728e-08
-    case 3: std::snprintf(testo, sizeof testo, "%.18e", x); break;          // numpy's savetxt
-    case 4: std::snprintf(testo, sizeof testo, "+%.3f", x < 0 ? -x : x); break;
-    case 5: std::snprintf(testo, sizeof testo, "%d.", static_cast<int>(caso() % 100)); break;
-    case 6: std::snprintf(testo, sizeof testo, ".%u", static_cast<unsigned>(caso() % 1000)); break;
-    case 7: std::snprintf(testo, sizeof testo, "%.30f", x); break;          // more digits than a mantissa
-    case 8: std::snprintf(testo, sizeof testo, "%.3fE%d", x, static_cast<int>(caso() % 70) - 35); break;
-    default: std::snprintf(testo, sizeof testo, "%.4g", x); break;
+    case 0:
+        std::snprintf(testo, sizeof testo, "%d", static_cast<int>(caso() % 2000) - 1000);
+        break;
+    case 1:
+        std::snprintf(testo, sizeof testo, "%.1f", x);
+        break;
+    case 2:
+        std::snprintf(testo, sizeof testo, "%.6g", x * 1e-9);
+        break; // -3.45728e-08
+    case 3:
+        std::snprintf(testo, sizeof testo, "%.18e", x);
+        break; // numpy's savetxt
+    case 4:
+        std::snprintf(testo, sizeof testo, "+%.3f", x < 0 ? -x : x);
+        break;
+    case 5:
+        std::snprintf(testo, sizeof testo, "%d.", static_cast<int>(caso() % 100));
+        break;
+    case 6:
+        std::snprintf(testo, sizeof testo, ".%u", static_cast<unsigned>(caso() % 1000));
+        break;
+    case 7:
+        std::snprintf(testo, sizeof testo, "%.30f", x);
+        break; // more digits than a mantissa
+    case 8:
+        std::snprintf(testo, sizeof testo, "%.3fE%d", x, static_cast<int>(caso() % 70) - 35);
+        break;
+    default:
+        std::snprintf(testo, sizeof testo, "%.4g", x);
+        break;
     }
     return testo;
 }
 
 // What the plain reader refuses or warns about: the quick way must leave it.
-const std::string sporchi[] = {"abc", "1,5", "2e", "1e39", "1.5.5", "2-3", "3x", "-", "1\xc2\xa0" "2", "\xe2\x80\x83"};
+const std::string sporchi[] = {"abc",
+                               "1,5",
+                               "2e",
+                               "1e39",
+                               "1.5.5",
+                               "2-3",
+                               "3x",
+                               "-",
+                               "1\xc2\xa0"
+                               "2",
+                               "\xe2\x80\x83"};
 // Every kind of white space, the common ones most often.
 const std::string spazi[] = {" ", " ", " ", "\n", "\t", "\r\n", "  ", "\v", "\f", " \t\r\n"};
 
@@ -86,7 +116,8 @@ void confronta(const Testo& t, std::size_t quanti, std::size_t attesi, const std
         const char* fine = inizio + t.testo.size();
         const std::size_t presi =
             decimaliInsieme(inizio, fine, fine, valori.data(), quanti, fili, ripresa, ripartizione);
-        ASSERT_EQ(presi, attesi) << quale << " on " << fili << " threads, stopped before \"" << (presi < t.token.size() ? t.token[presi] : "") << "\"";
+        ASSERT_EQ(presi, attesi) << quale << " on " << fili << " threads, stopped before \""
+                                 << (presi < t.token.size() ? t.token[presi] : "") << "\"";
         for (std::size_t k = 0; k < presi; ++k)
             ASSERT_EQ(std::bit_cast<std::uint32_t>(valori[k]), t.valori[k])
                 << t.token[k] << ", value " << k << " of " << quale << " on " << fili << " threads";
@@ -167,8 +198,8 @@ TEST(Insieme, ContaITokenComeLiSeparaLoSpazio)
                 for (std::size_t lunghezza : {dove + 1, dove + 2, testo.size()}) {
                     std::size_t attesi = 0;
                     for (std::size_t k = 1; k < lunghezza; ++k)
-                        attesi += spazi.find(testo[k]) == std::string::npos &&
-                                  spazi.find(testo[k - 1]) != std::string::npos;
+                        attesi +=
+                            spazi.find(testo[k]) == std::string::npos && spazi.find(testo[k - 1]) != std::string::npos;
                     ASSERT_EQ(contaToken(testo.data(), testo.data() + lunghezza), attesi)
                         << "bytes " << primo << ", " << secondo << " at " << dove << ", " << lunghezza << " bytes";
                 }

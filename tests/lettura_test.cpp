@@ -34,10 +34,33 @@ long daTesto(char* dove, std::size_t posto)
 TEST(Lettura, DecimaliComeStrtof)
 {
     std::vector<std::string> valori = {
-        "16777216", "16777217", "16777218", "-16777217", "1677721.7", "0.16777217", "16777215e10",
-        "16777217e10", "1e10", "1e11", "1e-10", "1e-11", "9999999999", "0.0000000001", "1.5e-10",
-        "3.4028235e38", "7e-46", "-0", "0.000", "00000000000000000000001", "1.00000000000000000000001",
-        "123456789012345678901234567890", "0.1", "0.2", "0.3", "8388609e-10", "33554431e-3",
+        "16777216",
+        "16777217",
+        "16777218",
+        "-16777217",
+        "1677721.7",
+        "0.16777217",
+        "16777215e10",
+        "16777217e10",
+        "1e10",
+        "1e11",
+        "1e-10",
+        "1e-11",
+        "9999999999",
+        "0.0000000001",
+        "1.5e-10",
+        "3.4028235e38",
+        "7e-46",
+        "-0",
+        "0.000",
+        "00000000000000000000001",
+        "1.00000000000000000000001",
+        "123456789012345678901234567890",
+        "0.1",
+        "0.2",
+        "0.3",
+        "8388609e-10",
+        "33554431e-3",
     };
     std::mt19937_64 caso(20261216);
     for (int k = 0; k < 200000; ++k) {
@@ -77,29 +100,74 @@ TEST(Lettura, LaViaVeloceComeStrtofOLasciaStare)
         bool presa;
     };
     const Caso casi[] = {
-        {"0", true}, {"-0", true}, {"+5", true}, {"1.", true}, {".5", true}, {"007", true},
-        {"16777216", true}, {"16777217", true}, {"1677721.6", true}, {"1e10", true}, {"1e11", true},
-        {"1E-10", true}, {"1e-11", true}, {"2.5e+3", true}, {"1234567890123456789", true},
-        {"12345678901234567890", true}, {"0.0000000001", true}, {"0.00000000001", true},
-        {"1e", false}, {"1e+", false}, {"1e0005", true}, {"1,5", false}, {"0x1", false},
-        {".", false}, {"-", false}, {"+.e5", false}, {"abc", false}, {"1.5.5", false}, {"2-3", false},
+        {"0", true},
+        {"-0", true},
+        {"+5", true},
+        {"1.", true},
+        {".5", true},
+        {"007", true},
+        {"16777216", true},
+        {"16777217", true},
+        {"1677721.6", true},
+        {"1e10", true},
+        {"1e11", true},
+        {"1E-10", true},
+        {"1e-11", true},
+        {"2.5e+3", true},
+        {"1234567890123456789", true},
+        {"12345678901234567890", true},
+        {"0.0000000001", true},
+        {"0.00000000001", true},
+        {"1e", false},
+        {"1e+", false},
+        {"1e0005", true},
+        {"1,5", false},
+        {"0x1", false},
+        {".", false},
+        {"-", false},
+        {"+.e5", false},
+        {"abc", false},
+        {"1.5.5", false},
+        {"2-3", false},
         {"999999999999999999999999999999999999999999999999999999999999999999999999", false},
-        {"1e39", false}, {"-3.5e38", false}, {"3.4e38", true}, {"1e-50", true}, {"-1e-40", true},
+        {"1e39", false},
+        {"-3.5e38", false},
+        {"3.4e38", true},
+        {"1e-50", true},
+        {"-1e-40", true},
         // What other tools and the program itself write.
-        {"-7.312715117751974958e+01", true}, {"-3.45728e-06", true}, {"1e+06", true}, {"+.5E-3", true},
+        {"-7.312715117751974958e+01", true},
+        {"-3.45728e-06", true},
+        {"1e+06", true},
+        {"+.5E-3", true},
         {"0.1000000000000000055511151231257827021181583404541015625", true},
         // Runs of digits around eight, the most the sixteen-byte way takes.
-        {"1234567.", true}, {"0.12345678", true}, {"12345678.5", true}, {"00000000000000001", true},
-        {"-00000000.00000001", true}, {"1.0000000000000000", true}, {"9999999e-3", true},
+        {"1234567.", true},
+        {"0.12345678", true},
+        {"12345678.5", true},
+        {"00000000000000001", true},
+        {"-00000000.00000001", true},
+        {"1.0000000000000000", true},
+        {"9999999e-3", true},
         // Sixteen digits at a time, and the bytes either side of the digits
         // among them.
-        {"0.9999999999999999", true}, {"0.12345678901234567", true}, {"1234567890123456.5", true},
-        {"0.123456789012345:7", false}, {"0.1234567/90123456", false}, {"0.12345678901234:", false},
+        {"0.9999999999999999", true},
+        {"0.12345678901234567", true},
+        {"1234567890123456.5", true},
+        {"0.123456789012345:7", false},
+        {"0.1234567/90123456", false},
+        {"0.12345678901234:", false},
         // The digits one at a time after sixteen, and what ends them.
-        {"0.1234567890123456:7", false}, {"1234567890123456/7", false}, {"0.12345678901234567:", false},
-        {"12345678901234567.25", true}, {"-1.234567890123456789e-05", true}, {"9.9999999999999999e+1", true},
+        {"0.1234567890123456:7", false},
+        {"1234567890123456/7", false},
+        {"0.12345678901234567:", false},
+        {"12345678901234567.25", true},
+        {"-1.234567890123456789e-05", true},
+        {"9.9999999999999999e+1", true},
         // As long as the quick way reads, and longer.
-        {std::string(1023, '7'), false}, {std::string(1022, '7'), false}, {"0." + std::string(1019, '3'), true},
+        {std::string(1023, '7'), false},
+        {std::string(1022, '7'), false},
+        {"0." + std::string(1019, '3'), true},
         {std::string(2000, '1'), false},
     };
     const std::string dopo(100, ' ');
@@ -160,7 +228,8 @@ TEST(Lettura, SediciByteAllaVoltaComeStrtof)
         const char* fine = decimaleBreve(testo.data(), numero);
         if (fine) {
             ASSERT_EQ(fine, testo.data() + prima.size() + token.size()) << '"' << testo << '"';
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(numero), std::bit_cast<std::uint32_t>(std::strtof(token.c_str(), nullptr)))
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(numero),
+                      std::bit_cast<std::uint32_t>(std::strtof(token.c_str(), nullptr)))
                 << token;
         }
 #ifdef __SSE2__

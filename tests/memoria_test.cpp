@@ -17,7 +17,6 @@
 
 namespace {
 
-
 constexpr std::uint64_t nessuno = UINT64_MAX;
 
 struct Macchina {
@@ -43,34 +42,41 @@ const Macchina macchine[] = {
       {"sys/fs/cgroup/utente/memory.max", "max\n"},
       {"sys/fs/cgroup/utente/memory.current", "900000000\n"},
       {"proc/meminfo", MEMINFO}},
-     300000000, (2000000 + 500) * 1024},
+     300000000,
+     (2000000 + 500) * 1024},
     {"v2_limite_sopra_il_gruppo",
      {{"proc/self/cgroup", "0::/utente/sessione\n"},
       {"sys/fs/cgroup/utente/sessione/memory.max", "max\n"},
       {"sys/fs/cgroup/utente/sessione/memory.current", "50000000\n"},
       {"sys/fs/cgroup/utente/memory.max", "100000000\n"},
       {"sys/fs/cgroup/utente/memory.current", "60000000\n"}},
-     40000000, nessuno},
+     40000000,
+     nessuno},
     {"v2_nel_contenitore_il_gruppo_e_la_radice",
      {{"proc/self/cgroup", "0::/\n"},
       {"sys/fs/cgroup/memory.max", "536870912\n"},
       {"sys/fs/cgroup/memory.current", "36870912\n"}},
-     500000000, nessuno},
+     500000000,
+     nessuno},
     {"v1_tra_gli_altri_controllori",
      {{"proc/self/cgroup", "5:devices:/\n4:cpu,memory:/lavori/uno\n3:pids:/\n0::/\n"},
       {"sys/fs/cgroup/memory/lavori/uno/memory.limit_in_bytes", "314572800\n"},
       {"sys/fs/cgroup/memory/lavori/uno/memory.usage_in_bytes", "4572800\n"},
       {"sys/fs/cgroup/memory/memory.limit_in_bytes", "9223372036854771712\n"},
       {"sys/fs/cgroup/memory/memory.usage_in_bytes", "620740608\n"}},
-     310000000, nessuno},
-    {"usato_oltre_il_limite", {{"proc/self/cgroup", "0::/pieno\n"},
-                               {"sys/fs/cgroup/pieno/memory.max", "1000\n"},
-                               {"sys/fs/cgroup/pieno/memory.current", "4096\n"}},
-     0, nessuno},
+     310000000,
+     nessuno},
+    {"usato_oltre_il_limite",
+     {{"proc/self/cgroup", "0::/pieno\n"},
+      {"sys/fs/cgroup/pieno/memory.max", "1000\n"},
+      {"sys/fs/cgroup/pieno/memory.current", "4096\n"}},
+     0,
+     nessuno},
     // Figures that cannot be read do not count.
     {"senza_uso_il_limite_non_conta",
      {{"proc/self/cgroup", "0::/a\n"}, {"sys/fs/cgroup/a/memory.max", "1000\n"}, {"proc/meminfo", "MemTotal: 5 kB\n"}},
-     nessuno, nessuno},
+     nessuno,
+     nessuno},
     {"niente_da_leggere", {}, nessuno, nessuno},
 };
 
@@ -149,12 +155,9 @@ TEST(Memoria, DaiLimitiDelProcesso)
     };
     const std::string stato = "Name:\tmatrici\nVmPeak:\t999999 kB\nVmSize:\t 102400 kB\nVmData:\t 10240 kB\n";
     const Caso casi[] = {
-        {"senza_limiti", nessuno, nessuno, stato, nessuno},
-        {"lo_spazio", giga, nessuno, stato, giga - 100 * mega},
-        {"i_dati", nessuno, 500 * mega, stato, 490 * mega},
-        {"il_minore_dei_due", giga, 150 * mega, stato, 140 * mega},
-        {"gia_oltre", 50 * mega, nessuno, stato, 0},
-        {"senza_stato_tutto_il_limite", giga, nessuno, "", giga},
+        {"senza_limiti", nessuno, nessuno, stato, nessuno}, {"lo_spazio", giga, nessuno, stato, giga - 100 * mega},
+        {"i_dati", nessuno, 500 * mega, stato, 490 * mega}, {"il_minore_dei_due", giga, 150 * mega, stato, 140 * mega},
+        {"gia_oltre", 50 * mega, nessuno, stato, 0},        {"senza_stato_tutto_il_limite", giga, nessuno, "", giga},
     };
     for (const Caso& caso : casi) {
         const Radice radice(caso.stato.empty() ? std::map<std::string, std::string>{}

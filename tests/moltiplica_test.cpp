@@ -16,16 +16,16 @@
 
 namespace {
 
-std::vector<float> ijk(const std::vector<float>& a, const std::vector<float>& b, std::size_t n,
-                       std::size_t m, std::size_t p)
+std::vector<float> ijk(const std::vector<float>& a, const std::vector<float>& b, std::size_t n, std::size_t m,
+                       std::size_t p)
 {
     std::vector<float> c(n * p);
     for (std::size_t r = 0; r < n; ++r)
         for (std::size_t k = 0; k < p; ++k) {
             float cella = 0;
             for (std::size_t s = 0; s < m; ++s)
-                cella = static_cast<float>(static_cast<double>(cella) +
-                                           static_cast<double>(a[r * m + s]) * b[s * p + k]);
+                cella =
+                    static_cast<float>(static_cast<double>(cella) + static_cast<double>(a[r * m + s]) * b[s * p + k]);
             c[r * p + k] = cella;
         }
     return c;
@@ -80,9 +80,7 @@ bool eseguibili(const Nucleo& nucleo, const Piastrelle*& tiles)
     return tiles != nullptr;
 }
 
-
-void confronta(const Piastrelle* tiles, std::size_t n, std::size_t m, std::size_t p, bool enormi,
-               std::mt19937& caso)
+void confronta(const Piastrelle* tiles, std::size_t n, std::size_t m, std::size_t p, bool enormi, std::mt19937& caso)
 {
     const auto a = valori(n * m, caso, enormi);
     const auto b = valori(m * p, caso, enormi);

@@ -55,12 +55,47 @@ void verifica(const std::vector<std::string>& valori)
 
 TEST(Numeri, CasiDifficili)
 {
-    std::vector<std::string> valori = {
-        "0", "-0", "+0.0", "1", "-1", "2.5", "0.1", "1e-45", "-1e-45", "1.4e-45", "1e-40",
-        "1.1754942e-38", "1.17549435e-38", "3.4028235e38", "-3.4028235e38", "3.40282356e38",
-        "999999.5", "999999.4", "9999995", "99999.95", "0.00009999995", "0.0001", "0.00001",
-        "1234565", "1234575", "0.1234565", "123456.5", "8388608.5", "16777217", "1e6", "1e-5",
-        "3.3999995e38", "1e38", "-1e38", "4.", ".5", "-.5e1", "1E3", "1e+3", "00012", "0.000000000000000000000000000001"};
+    std::vector<std::string> valori = {"0",
+                                       "-0",
+                                       "+0.0",
+                                       "1",
+                                       "-1",
+                                       "2.5",
+                                       "0.1",
+                                       "1e-45",
+                                       "-1e-45",
+                                       "1.4e-45",
+                                       "1e-40",
+                                       "1.1754942e-38",
+                                       "1.17549435e-38",
+                                       "3.4028235e38",
+                                       "-3.4028235e38",
+                                       "3.40282356e38",
+                                       "999999.5",
+                                       "999999.4",
+                                       "9999995",
+                                       "99999.95",
+                                       "0.00009999995",
+                                       "0.0001",
+                                       "0.00001",
+                                       "1234565",
+                                       "1234575",
+                                       "0.1234565",
+                                       "123456.5",
+                                       "8388608.5",
+                                       "16777217",
+                                       "1e6",
+                                       "1e-5",
+                                       "3.3999995e38",
+                                       "1e38",
+                                       "-1e38",
+                                       "4.",
+                                       ".5",
+                                       "-.5e1",
+                                       "1E3",
+                                       "1e+3",
+                                       "00012",
+                                       "0.000000000000000000000000000001"};
     // The powers of ten with their neighbours, where the exponent changes.
     for (int e = -45; e <= 37; ++e) {
         const float dieci = std::strtof(("1e" + std::to_string(e)).c_str(), nullptr);
@@ -90,8 +125,7 @@ TEST(Numeri, ValoriACaso)
         if (caso() % 2)
             std::snprintf(testo, sizeof testo, "%.9g", static_cast<double>(x));
         else
-            std::snprintf(testo, sizeof testo, "%.*g", static_cast<int>(caso() % 8 + 1),
-                          static_cast<double>(x));
+            std::snprintf(testo, sizeof testo, "%.*g", static_cast<int>(caso() % 8 + 1), static_cast<double>(x));
         valori.push_back(testo);
     }
     verifica(valori);
@@ -109,7 +143,8 @@ TEST(Numeri, OltreIlLimiteDetto)
         std::string ingresso, risultato, errori;
     };
     for (const Caso& caso : {
-             Caso{"s 1 3 3e38 -3e38 1 3e38 -3e38 1 e", "Risultato della somma delle matrici :\n\n\t inf\t -inf\t 2\n", due},
+             Caso{"s 1 3 3e38 -3e38 1 3e38 -3e38 1 e", "Risultato della somma delle matrici :\n\n\t inf\t -inf\t 2\n",
+                  due},
              // An infinite sum stays so, whatever finite products follow.
              Caso{"p 1 2 2 1 3e38 3e38 3e38 -3e38 e", "dimensione 1 X 1\n\n\tinf\n", uno},
              Caso{"y 1 2 10 1e38 1e37 e", "scalare 10 : \n\n\t inf\t 1e+38\n", uno},

@@ -13,7 +13,7 @@ namespace {
 struct Macchina {
     const char* nome;
     std::map<std::string, std::string> file; // path under the root, contents
-    unsigned processori;                      // 0: no quota
+    unsigned processori;                     // 0: no quota
 };
 
 const Macchina macchine[] = {
@@ -69,8 +69,7 @@ const Macchina macchine[] = {
       {"sys/fs/cgroup/b/cpu.max", "300000 100000\n"}},
      3},
     // What cannot be read does not count.
-    {"v1_senza_periodo", {{"proc/self/cgroup", "1:cpu:/a\n"}, {"sys/fs/cgroup/cpu/a/cpu.cfs_quota_us", "100000\n"}},
-     0},
+    {"v1_senza_periodo", {{"proc/self/cgroup", "1:cpu:/a\n"}, {"sys/fs/cgroup/cpu/a/cpu.cfs_quota_us", "100000\n"}}, 0},
     {"v2_senza_periodo", {{"proc/self/cgroup", "0::/a\n"}, {"sys/fs/cgroup/a/cpu.max", "100000\n"}}, 0},
     {"illeggibile",
      {{"proc/self/cgroup", "0::/a/b\n"},

@@ -132,10 +132,12 @@ TEST_P(Ridimensionamenti, LoSchermoDelProgrammaAOgniLarghezza)
         EXPECT_EQ(std::count_if(viste.begin(), viste.end(),
                                 [](const std::string& r) { return r.find("Caricamento") != std::string::npos; }),
                   1)
-            << larghezza << " columns:\n" << righeViste(t);
+            << larghezza << " columns:\n"
+            << righeViste(t);
     }
     // Backspace and a digit edit the line as it stands: 127 becomes 129.
-    t.digita("\x7f" "9\n");
+    t.digita("\x7f"
+             "9\n");
     ASSERT_TRUE(t.attendi("\t 126\r\n\t 129\r\n"));
     chiudiConCtrlC(t);
 }
@@ -181,7 +183,8 @@ TEST(Schermo, IRidimensionamentiNonRiempionoLaStoria)
     for (const int larghezza : {60, 40, 100, 60, 40, 100}) {
         t.ridimensiona(30, larghezza);
         EXPECT_TRUE(t.attendiRighe(aCapoOgni("         " + daCento(22), static_cast<std::size_t>(larghezza))))
-            << larghezza << " columns:\n" << righeViste(t);
+            << larghezza << " columns:\n"
+            << righeViste(t);
         EXPECT_EQ(copie(), 1) << larghezza << " columns:\n" << righeViste(t);
     }
     t.digita("\x0c");
@@ -189,9 +192,9 @@ TEST(Schermo, IRidimensionamentiNonRiempionoLaStoria)
     t.ridimensiona(30, 60);
     EXPECT_TRUE(t.attendiRighe(aCapoOgni("         " + daCento(22), 60))) << righeViste(t);
     const auto viste = t.video().schermo();
-    EXPECT_TRUE(std::none_of(viste.begin(), viste.end(),
-                             [](const std::string& r) { return r.find("valori") != std::string::npos; }))
-        << righeViste(t);
+    EXPECT_TRUE(std::none_of(viste.begin(), viste.end(), [](const std::string& r) {
+        return r.find("valori") != std::string::npos;
+    })) << righeViste(t);
     chiudiConCtrlC(t);
 }
 

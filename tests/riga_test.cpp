@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // No HOME: no configuration file of the user's changes the keys.
 const std::vector<std::string> AMBIENTE = XTERM_UTF8;
 
@@ -76,14 +75,20 @@ const Modifica modifiche[] = {
     {"canc", "1\n", "2\n", "385\033[D\033[D\033[3~\n", "6\n", "1 X 2", "35 X 6"},
     {"canc_come_la_manda_st", "1\n", "2\n", "385\033[D\033[D\033[P\n", "6\n", "1 X 2", "35 X 6"},
     {"inizio_e_fine_riga", "1\n", "2\n", "3\n", "23\033[H1\033[F4\n", "1 X 2", "3 X 1234"},
-    {"ctrl_u_cancella_la_riga", "1\n", "2\n", "99\x15" "7\n", "6\n", "1 X 2", "7 X 6"},
-    {"ctrl_w_cancella_la_parola", "1\n", "2\n", "7 45\x17" "6\n", "", "1 X 2", "7 X 6"},
+    {"ctrl_u_cancella_la_riga", "1\n", "2\n",
+     "99\x15"
+     "7\n",
+     "6\n", "1 X 2", "7 X 6"},
+    {"ctrl_w_cancella_la_parola", "1\n", "2\n",
+     "7 45\x17"
+     "6\n",
+     "", "1 X 2", "7 X 6"},
     {"freccia_su_richiama_le_righe", "132\n", "4\n", "7\n", "\033[A\033[A\033[A\n", "132 X 4", "7 X 132"},
     {"tab_tra_due_valori", "1\t2\n", "", "3\n", "4\n", "1 X 2", "3 X 4"},
     // The terminal's answers about its colours and its cursor, come after
     // the program stopped waiting for them, are no keys.
-    {"risposte_tardive_del_terminale", "1\033]11;rgb:0000/0000/0000\033\\2\033[3;5R3\n", "4\n", "5\n", "6\n",
-     "123 X 4", "5 X 6"},
+    {"risposte_tardive_del_terminale", "1\033]11;rgb:0000/0000/0000\033\\2\033[3;5R3\n", "4\n", "5\n", "6\n", "123 X 4",
+     "5 X 6"},
     {"lettera_accentata_come_un_carattere", "1\n", "2\n", "3\n", "6\xc3\xa8\x7f\n", "1 X 2", "3 X 6", true},
 };
 

@@ -43,63 +43,71 @@ std::ostream& operator<<(std::ostream& os, const Vista& v)
 const Vista viste[] = {
     // The editor draws the line again from the program's own text: a
     // terminal that cannot move to a column edits as well as any.
-    {"vt220_una_cifra_inserita_a_sinistra", {"TERM=vt220", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+    {"vt220_una_cifra_inserita_a_sinistra",
+     {"TERM=vt220", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "p\n"}, {RIGHE, "12\033[D3"}},
      {RIGHE + "132"}},
-    {"vt100_lo_stesso", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+    {"vt100_lo_stesso",
+     {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "p\n"}, {RIGHE, "1234\033[D\033[D\033[D\033[D9"}},
      {RIGHE + "91234"}},
     // Home, End, Delete and Ctrl-arrows as most terminals send them, which
     // vt100's description does not list; a key the editor has no use for
     // (Page Up, F5) inserts nothing.
-    {"vt100_inizio_e_fine_come_li_mandano_i_terminali", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+    {"vt100_inizio_e_fine_come_li_mandano_i_terminali",
+     {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "p\n"}, {RIGHE, "12\033[1~9\033[4~3\033[H4\033[F5\033OH6\033OF7\033[7~8\033[8~0"}},
      {RIGHE + "8649123570"}},
-    {"vt100_canc_e_una_parola_indietro", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+    {"vt100_canc_e_una_parola_indietro",
+     {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "p\n"}, {RIGHE, "1 23 456\033[1;5D\033[3~\033[1;5D9\033[1;5C\033[1;5C7"}},
      {RIGHE + "1 923 567"}},
-    {"vt100_un_tasto_sconosciuto_non_scrive_nulla", {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+    {"vt100_un_tasto_sconosciuto_non_scrive_nulla",
+     {"TERM=vt100", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "p\n"}, {RIGHE, "1\033[5~2\033[15~3\033[1;2P4"}},
      {RIGHE + "1234"}},
     // A value refused: its message on a line of its own, then what is
     // still asked, where the next line is typed.
-    {"decimale_per_una_dimensione", XTERM,
+    {"decimale_per_una_dimensione",
+     XTERM,
      {{"premi invio...", "p\n"}, {RIGHE, "2.5\n"}},
-     {" Inserisci il numero di colonne : =", rigaScartato(".5", INTERO),
-      " Inserisci il numero di colonne : ="}},
+     {" Inserisci il numero di colonne : =", rigaScartato(".5", INTERO), " Inserisci il numero di colonne : ="}},
     // Without the editor (TERM=dumb, as in Emacs' shell buffers) the same:
     // the terminal's own line input, and the question asked again.
-    {"dumb_decimale_per_una_dimensione", {"TERM=dumb", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+    {"dumb_decimale_per_una_dimensione",
+     {"TERM=dumb", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "p\n"}, {RIGHE, "2.5\n"}},
-     {" Inserisci il numero di colonne : =", rigaScartato(".5", INTERO),
-      " Inserisci il numero di colonne : ="}},
-    {"dumb_due_parole_una_dopo_l_altra", {"TERM=dumb", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
+     {" Inserisci il numero di colonne : =", rigaScartato(".5", INTERO), " Inserisci il numero di colonne : ="}},
+    {"dumb_due_parole_una_dopo_l_altra",
+     {"TERM=dumb", "LC_CTYPE=C.UTF-8", "HOME=/nonexistent"},
      {{"premi invio...", "s\n"}, {RIGHE, "abc def\n"}},
-     {RIGHE + "abc def", rigaScartato("abc", INTERO),
-      " Inserisci il numero di righe : =",
-      rigaScartato("def", INTERO), " Inserisci il numero di righe : ="}},
-    {"due_parole_una_dopo_l_altra", XTERM,
+     {RIGHE + "abc def", rigaScartato("abc", INTERO), " Inserisci il numero di righe : =", rigaScartato("def", INTERO),
+      " Inserisci il numero di righe : ="}},
+    {"due_parole_una_dopo_l_altra",
+     XTERM,
      {{"premi invio...", "s\n"}, {RIGHE, "abc def\n"}},
-     {RIGHE + "abc def", rigaScartato("abc", INTERO),
-      rigaScartato("def", INTERO), " Inserisci il numero di righe : ="}},
-    {"un_valore_della_matrice", XTERM,
+     {RIGHE + "abc def", rigaScartato("abc", INTERO), rigaScartato("def", INTERO),
+      " Inserisci il numero di righe : ="}},
+    {"un_valore_della_matrice",
+     XTERM,
      {{"premi invio...", "t 1 2\n"}, {"Premi un tasto", "k"}, {"spazio.", "1 x\n"}},
      {"         1 x", "matrici: valore scartato \"x\": serve un numero, per esempio 3, -2.5 o 1e-3; il pr",
       "ossimo valore va nella riga 1, colonna 2 della matrice.", ""}},
     // The question asked again is the one on the value's line alone, not
     // the lines written since the last value's carriage return.
-    {"un_valore_della_seconda_matrice", XTERM,
+    {"un_valore_della_seconda_matrice",
+     XTERM,
      {{"premi invio...", "s 1 1\n"}, {"Premi un tasto", "k"}, {"spazio.", "1\n"}, {"matrice B", "x\n"}},
      {"         x", "matrici: valore scartato \"x\": serve un numero, per esempio 3, -2.5 o 1e-3; il pr",
       "ossimo valore va nella riga 1, colonna 1 della matrice B.", ""}},
     // Ctrl-D ends the input: the message at the start of its own line.
-    {"ctrl_d_in_un_operazione", XTERM,
-     {{"premi invio...", "s\n"}, {RIGHE, "\x04"}},
-     {RIGHE + "^D", FINITO, ""}},
+    {"ctrl_d_in_un_operazione", XTERM, {{"premi invio...", "s\n"}, {RIGHE, "\x04"}}, {RIGHE + "^D", FINITO, ""}},
     // In the C locale an accented letter is still one key, one choice.
-    {"lettera_accentata_nel_locale_c", {"TERM=xterm", "HOME=/nonexistent"},
+    {"lettera_accentata_nel_locale_c",
+     {"TERM=xterm", "HOME=/nonexistent"},
      {{"premi invio...", "\xc3\xa8\n"}},
-     {"", " Scelta non consentita.", "", "Premi un tasto per continuare . . ."}, true},
+     {"", " Scelta non consentita.", "", "Premi un tasto per continuare . . ."},
+     true},
 };
 
 class Viste : public testing::TestWithParam<Vista> {};
@@ -127,8 +135,7 @@ TEST(Schermo, UnMessaggioSuUnaRigaSuaConIValoriDaUnFile)
     const std::string ingresso = "/tmp/matrici-schermo-" + std::to_string(getpid());
     std::ofstream(ingresso) << "s x";
     Terminale t(XTERM, "", 24, 80, ingresso);
-    EXPECT_TRUE(t.attendiRighe({" Inserisci il numero di righe : =",
-                                rigaScartato("x", INTERO), FINITO, ""}))
+    EXPECT_TRUE(t.attendiRighe({" Inserisci il numero di righe : =", rigaScartato("x", INTERO), FINITO, ""}))
         << righeViste(t);
     const int stato = t.attendiFine();
     EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 1);
@@ -154,18 +161,36 @@ std::ostream& operator<<(std::ostream& os, const Stretta& s)
 const std::string SCALARE = " Inserisci il valore del numero scalare : = ";
 
 const Stretta strette[] = {
-    {"menu_a_40_colonne", 40, {}, false,
+    {"menu_a_40_colonne",
+     40,
+     {},
+     false,
      {"", "         Digita la lettera corrispondent", "e alla scelta e premi invio..."}},
-    {"menu_a_20_colonne", 20, {}, false,
+    {"menu_a_20_colonne",
+     20,
+     {},
+     false,
      {"", "         Digita la l", "ettera corrispondent", "e alla scelta e prem", "i invio..."}},
-    {"scalare_a_40_colonne", 40, {{INVITO_MENU, "y 1 1\n"}}, false,
+    {"scalare_a_40_colonne",
+     40,
+     {{INVITO_MENU, "y 1 1\n"}},
+     false,
      {"", " Inserisci il valore del numero scalare", ": ="}},
-    {"scalare_a_20_colonne", 20, {{INVITO_MENU, "y 1 1\n"}}, false,
+    {"scalare_a_20_colonne",
+     20,
+     {{INVITO_MENU, "y 1 1\n"}},
+     false,
      {"", " Inserisci il valore", " del numero scalare", ": ="}},
-    {"dopo_un_valore_scartato", 40, {{INVITO_MENU, "y 1 1\n"}, {SCALARE, "xyz\n"}}, false,
+    {"dopo_un_valore_scartato",
+     40,
+     {{INVITO_MENU, "y 1 1\n"}, {SCALARE, "xyz\n"}},
+     false,
      {"matrici: valore scartato \"xyz\": serve un", " numero, per esempio 3, -2.5 o 1e-3.",
       " Inserisci il valore del numero scalare", ": ="}},
-    {"dopo_ctrl_z", 40, {{INVITO_MENU, "y 1 1\n"}, {SCALARE, ""}}, true,
+    {"dopo_ctrl_z",
+     40,
+     {{INVITO_MENU, "y 1 1\n"}, {SCALARE, ""}},
+     true,
      {"matrici", " Inserisci il valore del numero scalare", ": ="}},
 };
 

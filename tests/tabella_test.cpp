@@ -92,19 +92,17 @@ TEST_P(Tabella, SuPiuFiliComeCellaPerCella)
 
 // Parts hold 4096 cells, in rooms two a thread: the larger tables go round
 // the rooms many times.
-INSTANTIATE_TEST_SUITE_P(Forme, Tabella,
-                         testing::Values(Forma{"una_cella", "\t ", 1, 1, false},
-                                         Forma{"meno_di_una_parte", "\t", 7, 300, false},
-                                         Forma{"molte_parti_e_un_resto", "\t ", 301, 277, false},
-                                         Forma{"trasposta", "\t ", 250, 331, true},
-                                         Forma{"riga_lunga_a_cavallo_delle_parti", "\t ", 2, 40000, false},
-                                         Forma{"prefisso_di_cinque_byte", "<--->", 200, 400, false},
-                                         Forma{"prefisso_di_otto_byte", "|<-8->| ", 150, 150, false},
-                                         Forma{"prefisso_oltre_otto_byte", "\t <-- 12 -->", 150, 150, false},
-                                         Forma{"senza_prefisso", "", 130, 130, false},
-                                         Forma{"senza_colonne", "\t ", 5, 0, false},
-                                         Forma{"senza_righe", "\t ", 0, 9, false}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Forme, Tabella,
+    testing::Values(Forma{"una_cella", "\t ", 1, 1, false}, Forma{"meno_di_una_parte", "\t", 7, 300, false},
+                    Forma{"molte_parti_e_un_resto", "\t ", 301, 277, false}, Forma{"trasposta", "\t ", 250, 331, true},
+                    Forma{"riga_lunga_a_cavallo_delle_parti", "\t ", 2, 40000, false},
+                    Forma{"prefisso_di_cinque_byte", "<--->", 200, 400, false},
+                    Forma{"prefisso_di_otto_byte", "|<-8->| ", 150, 150, false},
+                    Forma{"prefisso_oltre_otto_byte", "\t <-- 12 -->", 150, 150, false},
+                    Forma{"senza_prefisso", "", 130, 130, false}, Forma{"senza_colonne", "\t ", 5, 0, false},
+                    Forma{"senza_righe", "\t ", 0, 9, false}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 // Every cell as long as a number gets, each ending a row, in parts of a few
 // cells: each part's text fills all the room a part is given, and the

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 bool modoNormale(const termios& modo)
 {
     return (modo.c_lflag & ICANON) && (modo.c_lflag & ECHO) && (modo.c_lflag & ISIG);
@@ -205,9 +204,9 @@ INSTANTIATE_TEST_SUITE_P(Attese, CtrlC,
 // below the shell's line, before any key; and the keys go on where they were.
 struct Sospensione {
     const char* nome;
-    std::string primaTasti;               // typed, once the menu is there, up to the stop
-    std::string primaVisto;               // on the screen before the stop
-    std::vector<std::string> righeDopo;   // the last rows after the program goes on
+    std::string primaTasti;                               // typed, once the menu is there, up to the stop
+    std::string primaVisto;                               // on the screen before the stop
+    std::vector<std::string> righeDopo;                   // the last rows after the program goes on
     std::vector<std::pair<std::string, std::string>> poi; // keys, and what they lead to
 };
 
@@ -256,12 +255,20 @@ TEST_P(CtrlZ, RestituisceIlTerminaleFinoAlRitorno)
 }
 
 const Sospensione sospensioni[] = {
-    {"alla_pausa", "s 1 1\n", INVITO_PAUSA, {"matrici", INVITO_PAUSA.substr(0, INVITO_PAUSA.size() - 1)},
+    {"alla_pausa",
+     "s 1 1\n",
+     INVITO_PAUSA,
+     {"matrici", INVITO_PAUSA.substr(0, INVITO_PAUSA.size() - 1)},
      {{"k", "Caricamento dei valori"}, {"2 2\n", "\t 4\r\n"}}},
     // The line typed before the stop is still the line: Backspace and 9
     // make "1 2" into "1 9".
-    {"mentre_si_scrive", "s\n1 2", "1 2", {RIGHE + "1 2", "matrici", RIGHE + "1 2"},
-     {{"\x7f" "9\n", "Verranno create due matrici 1 X 9"}}},
+    {"mentre_si_scrive",
+     "s\n1 2",
+     "1 2",
+     {RIGHE + "1 2", "matrici", RIGHE + "1 2"},
+     {{"\x7f"
+       "9\n",
+       "Verranno create due matrici 1 X 9"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dove, CtrlZ, testing::ValuesIn(sospensioni),

@@ -4,10 +4,10 @@
 #include <termios.h>
 
 enum class Modo {
-    originale, // as the program found it
-    tasto,     // one key at a time, without echo
+    originale,  // as the program found it
+    tasto,      // one key at a time, without echo
     traLeRighe, // between two lines of the line editor: no echo
-    editor,    // the line editor's own, which it sets itself while it reads a line
+    editor,     // the line editor's own, which it sets itself while it reads a line
 };
 
 // Once, with the mode the terminal is in at start (modo_posix.cpp).

@@ -45,10 +45,10 @@ void impostaModo(Modo modo)
     ::sigprocmask(SIG_BLOCK, &tutti, &prima);
     // TCSANOW, never TCSAFLUSH: keys typed ahead must not be thrown away.
     // The editor's own mode is its to set.
-    const termios* nuovo = modo == Modo::tasto ? &modoTasto
-                           : modo == Modo::originale ? &modoOriginale
-                           : modo == Modo::traLeRighe      ? &modoRiga
-                                                     : nullptr;
+    const termios* nuovo = modo == Modo::tasto        ? &modoTasto
+                           : modo == Modo::originale  ? &modoOriginale
+                           : modo == Modo::traLeRighe ? &modoRiga
+                                                      : nullptr;
     if (nuovo)
         ::tcsetattr(0, TCSANOW, nuovo);
     modoCambiato = modo != Modo::originale;

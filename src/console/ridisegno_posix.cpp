@@ -18,8 +18,8 @@ void ridisegna(std::string_view testo, std::size_t righe)
 {
     const auto larghezza = static_cast<std::size_t>(larghezzaFinestra());
     const auto altezza = static_cast<std::size_t>(altezzaFinestra());
-    scriviSubito(sopraLaFinestra(testo.substr(inizioCheEntra(testo, larghezza, std::min(righe, altezza))),
-                                 larghezza, altezza));
+    scriviSubito(
+        sopraLaFinestra(testo.substr(inizioCheEntra(testo, larghezza, std::min(righe, altezza))), larghezza, altezza));
 }
 
 } // namespace

@@ -40,14 +40,14 @@ constexpr char segnoInvisibile = '\1'; // around what the prompt holds but does 
 EditLine* editor = nullptr;
 History* storia = nullptr;
 
-std::string invito;           // the editor's prompt
+std::string invito; // the editor's prompt
 std::size_t colonneInvito = 0;
-std::string riga;             // the last line typed, with its line end
-std::size_t dati = 0;         // how much of it the reader has taken
+std::string riga;                       // the last line typed, with its line end
+std::size_t dati = 0;                   // how much of it the reader has taken
 volatile std::sig_atomic_t avviata = 0; // read by the signal handlers too
-bool utf8 = false;            // the character type: typed bytes are decoded as UTF-8
-constexpr unsigned char ctrlL = 0x0C; // the editor's clear of the screen
-std::string restoDelTasto; // the rest of a key's escape sequence, for the editor
+bool utf8 = false;                      // the character type: typed bytes are decoded as UTF-8
+constexpr unsigned char ctrlL = 0x0C;   // the editor's clear of the screen
+std::string restoDelTasto;              // the rest of a key's escape sequence, for the editor
 // A stop and a resize are held back from before the editor's prompt is
 // placed until the editor has drawn it and asks for its first key.
 sigset_t maschera;
@@ -130,7 +130,8 @@ bool tastoDaDare()
             sequenza = sinonimo.come;
     // (An answer of a terminal's, ESC ] ..., is no key either.)
     const bool diTasto = sequenza.size() > 2 && !leggiSequenza(sequenza).alt();
-    if (diTasto && std::none_of(std::begin(tasti), std::end(tasti), [&](const Tasto& t) { return sequenza == t.sequenza; }))
+    if (diTasto &&
+        std::none_of(std::begin(tasti), std::end(tasti), [&](const Tasto& t) { return sequenza == t.sequenza; }))
         return false;
     restoDelTasto = sequenza.substr(1);
     return true;
@@ -230,7 +231,7 @@ int nuovaRigaDallEditor()
         aggiungiASchermata("\r");
     } else {
         aggiungiASchermata(riga); // as the editor showed it, with its Enter
-        nuovaRiga(); // the Enter that ended it took the cursor to a new line
+        nuovaRiga();              // the Enter that ended it took the cursor to a new line
     }
     return 1;
 }

@@ -20,7 +20,7 @@ inline constexpr unsigned char esc = 0x1B; // a byte read
 // (console_posix.cpp):
 inline constexpr char sequenzaPulisci[] = CSI "H" CSI "2J"; // cursor to the top-left corner, screen cleared
 inline constexpr char sequenzaColori[] = CSI "94;47m";      // light blue text on white, where the terminal
-                                                             // has 8 colours or more and NO_COLOR is not set
+                                                            // has 8 colours or more and NO_COLOR is not set
 inline constexpr char sequenzaNormale[] = CSI "0m";         // the terminal's default colours, on every way out
 
 // Bracketed paste: on with the line editor's first line (riga_posix.cpp)
@@ -54,16 +54,18 @@ struct Tasto {
     const char* comando;  // the editor's
 };
 inline constexpr Tasto tasti[] = {
-    {CSI "A", "ed-prev-history"}, {CSI "B", "ed-next-history"}, {CSI "C", "ed-next-char"},      // the arrows
-    {CSI "D", "ed-prev-char"},    {ESC "OA", "ed-prev-history"}, {ESC "OB", "ed-next-history"}, // and in
-    {ESC "OC", "ed-next-char"},   {ESC "OD", "ed-prev-char"},                                  // keypad mode
-    {CSI "H", "ed-move-to-beg"},  {ESC "OH", "ed-move-to-beg"}, {CSI "1~", "ed-move-to-beg"},    // Home
-    {CSI "7~", "ed-move-to-beg"},
-    {CSI "F", "ed-move-to-end"},  {ESC "OF", "ed-move-to-end"}, {CSI "4~", "ed-move-to-end"},    // End
-    {CSI "8~", "ed-move-to-end"},
-    {CSI "3~", "ed-delete-next-char"},                                                           // Delete
-    {CSI "2~", "em-toggle-overwrite"},                                      // Insert: overwrite on and off
-    {CSI "1;5C", "em-next-word"}, {CSI "1;5D", "ed-prev-word"},             // Ctrl-right and Ctrl-left
+    {CSI "A", "ed-prev-history"}, // the arrows
+    {CSI "B", "ed-next-history"},      {CSI "C", "ed-next-char"},
+    {CSI "D", "ed-prev-char"},         {ESC "OA", "ed-prev-history"}, // and in keypad mode
+    {ESC "OB", "ed-next-history"},     {ESC "OC", "ed-next-char"},
+    {ESC "OD", "ed-prev-char"},        {CSI "H", "ed-move-to-beg"}, // Home
+    {ESC "OH", "ed-move-to-beg"},      {CSI "1~", "ed-move-to-beg"},
+    {CSI "7~", "ed-move-to-beg"},      {CSI "F", "ed-move-to-end"}, // End
+    {ESC "OF", "ed-move-to-end"},      {CSI "4~", "ed-move-to-end"},
+    {CSI "8~", "ed-move-to-end"},      {CSI "3~", "ed-delete-next-char"}, // Delete
+    {CSI "2~", "em-toggle-overwrite"},                                    // Insert: overwrite on and off
+    {CSI "1;5C", "em-next-word"},                                         // Ctrl-right
+    {CSI "1;5D", "ed-prev-word"},                                         // and Ctrl-left
 };
 // Keys some terminals send otherwise, handed to the editor as the sequence
 // bound above. (The editor's own binding of ESC [ P did nothing on s390x,

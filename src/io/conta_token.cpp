@@ -32,9 +32,8 @@ Byte spazi(Byte v)
 {
     const auto controllo = static_cast<unsigned char>(primoSpazioDiControllo);
     const auto controlli = static_cast<unsigned char>(spaziDiControllo);
-    return __builtin_convertvector((v == static_cast<unsigned char>(' ')) |
-                                       (static_cast<Byte>(v - controllo) < controlli),
-                                   Byte);
+    return __builtin_convertvector(
+        (v == static_cast<unsigned char>(' ')) | (static_cast<Byte>(v - controllo) < controlli), Byte);
 }
 
 // The starts in whole vectors from p on, which it moves past them. Each

@@ -35,16 +35,16 @@ Fila inFila(const char* inizio, const char* fine, const char* leggibile, float* 
         const bool breve = leggibile - fila.dopo >= leggibiliDalBreve;
         if (breve && !lungo) {
             const char* dopo;
-            if (const std::size_t presi = decimaliBrevi(fila.dopo, fine - fila.dopo, dove + fila.presi,
-                                                        quanti - fila.presi, dopo)) {
+            if (const std::size_t presi =
+                    decimaliBrevi(fila.dopo, fine - fila.dopo, dove + fila.presi, quanti - fila.presi, dopo)) {
                 fila.presi += presi;
                 fila.dopo = dopo;
                 continue;
             }
         }
         float valore; // (a token past `fine` may not be stored: the slot may be another thread's)
-        const char* finito = breve ? decimaleOltreIlBreve(fila.dopo, leggibile, valore)
-                                   : decimaleComune(fila.dopo, leggibile, valore);
+        const char* finito =
+            breve ? decimaleOltreIlBreve(fila.dopo, leggibile, valore) : decimaleComune(fila.dopo, leggibile, valore);
         if (!finito || finito > fine) {
             const char* p = fila.dopo;
             while (p < fine && spazio(*p))

@@ -30,8 +30,7 @@ void scriviRipetuto(std::string_view testo, std::size_t volte);
 void scriviSenzaCopia(std::string_view testo);
 
 template <typename... Parti>
-    requires(sizeof...(Parti) > 1)
-void scrivi(const Parti&... parti)
+requires(sizeof...(Parti) > 1) void scrivi(const Parti&... parti)
 {
     (scrivi(parti), ...);
 }

@@ -39,9 +39,7 @@ Esito trova(Scansione scansione, Prefisso& trovato)
         if (trovato.aperto && finestra == numeroPiuLungo)
             return Esito::troppoLungo;
         if (!trovato.aperto || esaurito())
-            return trovato.malformato         ? Esito::malformato
-                   : trovato.lunghezza > 0    ? Esito::numero
-                                              : Esito::nessuno;
+            return trovato.malformato ? Esito::malformato : trovato.lunghezza > 0 ? Esito::numero : Esito::nessuno;
         riempi();
     }
 }
@@ -150,8 +148,7 @@ void leggiDimensione(int& dimensione)
     // Lambdas, not function pointers, so that the scan and the conversion
     // are inlined into the loop of the read.
     const std::string_view testoPreso = leggiValore(
-        dimensione, [](const char* p, const char* q) { return prefissoIntero(p, q); },
-        messaggio::serveIntero,
+        dimensione, [](const char* p, const char* q) { return prefissoIntero(p, q); }, messaggio::serveIntero,
         [](const Prefisso& trovato, const char* p, int& valore) { return convertiDimensione(trovato, p, valore); });
     avvisaPreso(testoPreso, true);
 }
@@ -164,8 +161,7 @@ void leggiDecimale(float& numero, const Elemento* elemento)
         return;
     }
     const std::string_view testoPreso = leggiValore(
-        numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); },
-        messaggio::serveNumero,
+        numero, [](const char* p, const char* q) { return prefissoDecimale(p, q); }, messaggio::serveNumero,
         [](const Prefisso& trovato, const char* p, float& valore) { return convertiDecimale(trovato, p, valore); },
         elemento);
     avvisaPreso(testoPreso, false);

@@ -22,7 +22,7 @@ struct Somigliante {
 };
 constexpr Somigliante somiglianti[] = {
     {0x00A0, 0x00A0, ' '}, {0x2000, 0x200A, ' '}, {0x202F, 0x202F, ' '}, // no-break, thin and other spaces
-    {0x2010, 0x2015, '-'}, {0x2212, 0x2212, '-'},                         // hyphens, dashes, minus sign
+    {0x2010, 0x2015, '-'}, {0x2212, 0x2212, '-'},                        // hyphens, dashes, minus sign
     {0xFF0B, 0xFF0B, '+'}, {0xFF0C, 0xFF0C, ','}, {0xFF0D, 0xFF0D, '-'}, // fullwidth forms
     {0xFF0E, 0xFF0E, '.'}, {0xFF0F, 0xFF0F, '/'}, {0xFF10, 0xFF19, '0'},
 };
@@ -58,7 +58,8 @@ std::string citazione(std::string_view token, std::string& perche)
     for (; k < token.size() && k < 40; ++k) {
         const auto c = static_cast<unsigned char>(token[k]);
         const int lunghezza = byteUtf8(c);
-        const char32_t carattere = lunghezza > 1 ? codiceUtf8(token.substr(k, static_cast<std::size_t>(lunghezza)), 0) : 0;
+        const char32_t carattere =
+            lunghezza > 1 ? codiceUtf8(token.substr(k, static_cast<std::size_t>(lunghezza)), 0) : 0;
         if (const Somigliante* s = somiglia(carattere)) {
             citato += nomeDi(carattere);
             if (!somigliante) {
@@ -78,10 +79,11 @@ std::string citazione(std::string_view token, std::string& perche)
         }
     }
     if (somigliante)
-        perche = come == ' ' ? componi(messaggio::spazioSomigliante, {{"perche", perche}, {"carattere", nomeDi(somigliante)}})
-                             : componi(messaggio::somigliante, {{"perche", perche},
-                                                                {"carattere", nomeDi(somigliante)},
-                                                                {"come", std::string_view(&come, 1)}});
+        perche = come == ' '
+                     ? componi(messaggio::spazioSomigliante, {{"perche", perche}, {"carattere", nomeDi(somigliante)}})
+                     : componi(messaggio::somigliante, {{"perche", perche},
+                                                        {"carattere", nomeDi(somigliante)},
+                                                        {"come", std::string_view(&come, 1)}});
     return k < token.size() ? citato + "..." : citato;
 }
 
@@ -95,12 +97,11 @@ void rifiuta(const char* motivo, const Elemento* elemento)
     const std::string token = citazione(prendiToken(caratteriDaCitare), perche);
     if (elemento) {
         const std::string riga = std::to_string(elemento->riga), colonna = std::to_string(elemento->colonna);
-        perche = elemento->matrice ? componi(messaggio::prossimoInMatrice, {{"perche", perche},
-                                                                           {"riga", riga},
-                                                                           {"colonna", colonna},
-                                                                           {"matrice", elemento->matrice}})
-                                   : componi(messaggio::prossimoNellaMatrice,
-                                             {{"perche", perche}, {"riga", riga}, {"colonna", colonna}});
+        perche =
+            elemento->matrice
+                ? componi(messaggio::prossimoInMatrice,
+                          {{"perche", perche}, {"riga", riga}, {"colonna", colonna}, {"matrice", elemento->matrice}})
+                : componi(messaggio::prossimoNellaMatrice, {{"perche", perche}, {"riga", riga}, {"colonna", colonna}});
     }
     segnala(componi(messaggio::scartato, {{"token", token}, {"perche", perche}}));
 }
@@ -114,7 +115,8 @@ void avvisaPreso(std::string_view numero, bool dimensione)
     // the quotation and the reason can use), so that what is said never
     // depends on how the input came in pieces.
     const std::string testo =
-        numeroPreso + std::string(tokenDavanti(std::max<std::size_t>(2, caratteriDaCitare - std::min(caratteriDaCitare, numeroPreso.size()))));
+        numeroPreso + std::string(tokenDavanti(std::max<std::size_t>(
+                          2, caratteriDaCitare - std::min(caratteriDaCitare, numeroPreso.size()))));
     if (testo.size() == numeroPreso.size())
         return; // the input ended right after the number
     const char dopo = testo[numeroPreso.size()];

@@ -35,7 +35,6 @@ struct Tabella {
     std::size_t passoRiga;
     std::size_t passoColonna;
 
-
     // The cells [da, a) in row-major order, each row ended by a line end.
     // A prefix of up to 8 characters, the program's, goes in as one store of
     // 8 bytes, which the number then overwrites: a cell has room for it.
@@ -104,7 +103,7 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
     std::vector<std::condition_variable> liberata(posti);
     std::vector<std::size_t> pronta(posti, 0); // the part formatted in each room, plus one
     std::vector<std::size_t> lunghezze(posti, 0);
-    std::size_t scritte = 0; // the parts written out
+    std::size_t scritte = 0;              // the parts written out
     std::atomic<std::size_t> prossima{0}; // the next part to format
     auto formatta = [&](std::size_t k) {
         const std::size_t da = k * cellePerParte;
@@ -162,9 +161,9 @@ void scriviTabellaSu(unsigned fili, std::string_view prefisso, const float* valo
 std::size_t memoriaDelleTabelle()
 {
     const unsigned fili = filiDaUsare();
-    return fili > 1 ? static_cast<std::size_t>(bytePosati(postiDelleParti(fili) * testoMassimo(8, celleInUnaParte),
-                                                            Posa::pagineComuni))
-                      : 0;
+    return fili > 1 ? static_cast<std::size_t>(
+                          bytePosati(postiDelleParti(fili) * testoMassimo(8, celleInUnaParte), Posa::pagineComuni))
+                    : 0;
 }
 
 void scriviTabella(std::string_view prefisso, const float* valori, std::size_t righe, std::size_t colonne,

@@ -23,9 +23,8 @@ void eseguiInParallelo(unsigned fili, std::size_t parti, FaiParte parte, const v
 template <typename Compito>
 void inParallelo(unsigned fili, std::size_t parti, const Compito& lavoro)
 {
-    eseguiInParallelo(fili, parti,
-                      [](const void* questo, std::size_t k) { (*static_cast<const Compito*>(questo))(k); },
-                      &lavoro);
+    eseguiInParallelo(
+        fili, parti, [](const void* questo, std::size_t k) { (*static_cast<const Compito*>(questo))(k); }, &lavoro);
 }
 
 // Runs proprio(lavoro) on this thread, and meanwhile offers parte(lavoro, k),
@@ -44,6 +43,6 @@ void conAiuto(unsigned fili, std::size_t parti, const Compito& aiuto, const Mio&
         const Mio& mio;
     } insieme{aiuto, mio};
     eseguiConAiuto(
-        fili, parti, [](const void* questo, std::size_t k) { static_cast<const Insieme*>(questo)->aiuto(k); },
-        &insieme, [](const void* questo) { static_cast<const Insieme*>(questo)->mio(); });
+        fili, parti, [](const void* questo, std::size_t k) { static_cast<const Insieme*>(questo)->aiuto(k); }, &insieme,
+        [](const void* questo) { static_cast<const Insieme*>(questo)->mio(); });
 }

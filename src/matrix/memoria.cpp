@@ -51,8 +51,8 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
         const bool latoTroppoLungo =
             latiLimitati && (richiesta.righe > MATRICI_MAX_ELEMENTI || richiesta.colonne > MATRICI_MAX_ELEMENTI);
         if (elementi > MATRICI_MAX_ELEMENTI || latoTroppoLungo)
-            return nonSiCrea(richiesta, componi(messaggio::troppiElementi,
-                                                {{"massimo", std::to_string(MATRICI_MAX_ELEMENTI)}}));
+            return nonSiCrea(richiesta,
+                             componi(messaggio::troppiElementi, {{"massimo", std::to_string(MATRICI_MAX_ELEMENTI)}}));
         const std::uint64_t byte = bytePosati(byteDegliElementi(richiesta), Posa::secondoMisura);
         servono += byte + confineDi(byte, Posa::secondoMisura);
         // With 32-bit addresses a matrix of fewer elements than an int
@@ -64,8 +64,9 @@ bool acquisisci(std::initializer_list<Richiesta> richieste)
     // A large matrix is whole huge pages, its last one too: left in small
     // pages, the last 1.9 MB of a matrix of 4,000,000 bytes took 465 faults.
     for (const Richiesta& richiesta : richieste) {
-        richiesta.matrice = grandeOppureNiente<float>(
-            static_cast<std::size_t>(richiesta.righe) * static_cast<std::size_t>(richiesta.colonne), Posa::secondoMisura);
+        richiesta.matrice = grandeOppureNiente<float>(static_cast<std::size_t>(richiesta.righe) *
+                                                          static_cast<std::size_t>(richiesta.colonne),
+                                                      Posa::secondoMisura);
         if (!richiesta.matrice)
             return nonSiCrea(richiesta, messaggio::memoriaInsufficiente);
     }

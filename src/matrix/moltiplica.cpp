@@ -18,8 +18,8 @@
 namespace {
 
 // Cells (r, k) for r in [r0, r1) and k in [k0, k1), one row at a time.
-void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t p, std::size_t r0,
-           std::size_t r1, std::size_t k0, std::size_t k1)
+void bordo(const float* a, const float* b, float* c, std::size_t m, std::size_t p, std::size_t r0, std::size_t r1,
+           std::size_t k0, std::size_t k1)
 {
     for (std::size_t r = r0; r < r1; ++r) {
         float* __restrict riga = c + r * p;
@@ -58,8 +58,8 @@ T* almeno(std::vector<T>& spazio, std::size_t quanti)
 
 // The cells of c in columns [0, colonneFinestra), its rows and b's p floats apart:
 // the tiles, and the plain loop for the cells they leave.
-void finestra(const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n,
-              std::size_t m, std::size_t p, std::size_t colonneFinestra)
+void finestra(const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n, std::size_t m,
+              std::size_t p, std::size_t colonneFinestra)
 {
     for (std::size_t r = 0; r < n; ++r)
         std::fill(c + r * p, c + r * p + colonneFinestra, 0.0f);
@@ -84,14 +84,14 @@ constexpr std::size_t finestraDiB = std::size_t{4} << 20;
 
 } // namespace
 
-void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n,
-                   std::size_t m, std::size_t p)
+void moltiplicaCon(const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n, std::size_t m,
+                   std::size_t p)
 {
     finestra(piastrelle, a, b, c, n, m, p, p);
 }
 
-void moltiplicaSu(unsigned fili, const Piastrelle* piastrelle, const float* a, const float* b, float* c,
-                  std::size_t n, std::size_t m, std::size_t p)
+void moltiplicaSu(unsigned fili, const Piastrelle* piastrelle, const float* a, const float* b, float* c, std::size_t n,
+                  std::size_t m, std::size_t p)
 {
     fili = std::max(fili, 1u);
     // Blocks of whole rows, each starting on a 64-byte boundary of c (c

@@ -52,8 +52,7 @@ void prodotto()
     scrivi("\n     per ogni riga inserire ", colonneB, " valori separati da spazio.\n\n");
     caricaMatrice(b.get(), righeB, colonneB, "B");
 
-    scrivi("\n\n\tRisultato del prodotto tra le matrici A e B : dimensione ", righe, " X ", colonneB,
-           "\n\n");
+    scrivi("\n\n\tRisultato del prodotto tra le matrici A e B : dimensione ", righe, " X ", colonneB, "\n\n");
     moltiplica(a.get(), b.get(), c.get(), righe, colonne, colonneB);
     scriviRisultato("\t", c.get(), righe, colonneB);
     attendiTasto();

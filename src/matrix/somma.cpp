@@ -30,8 +30,7 @@ void somma()
     caricaMatrice(b.get(), righe, colonne, "B");
 
     scrivi("\n\n\t Risultato della somma delle matrici :\n\n");
-    perOgniCella(righe, colonne,
-                 [&](std::size_t k) { c[k] = static_cast<float>(static_cast<double>(a[k]) + b[k]); });
+    perOgniCella(righe, colonne, [&](std::size_t k) { c[k] = static_cast<float>(static_cast<double>(a[k]) + b[k]); });
     scriviRisultato("\t ", c.get(), righe, colonne);
     attendiTasto();
 }

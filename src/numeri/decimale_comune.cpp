@@ -73,9 +73,8 @@ const char* decimaleOltreIlBreve(const char* p, const char* fine, float& numero)
     const bool negativo = s < limite && *s == '-';
     s += s < limite && segno(*s);
     // One digit and a point: how every value in exponent form starts.
-    Cifre cifre = limite - s >= 2 && cifra(s[0]) && s[1] == '.'
-                      ? Cifre{s + 1, static_cast<std::uint64_t>(s[0] - '0')}
-                      : cifreDa(s, limite, 0);
+    Cifre cifre = limite - s >= 2 && cifra(s[0]) && s[1] == '.' ? Cifre{s + 1, static_cast<std::uint64_t>(s[0] - '0')}
+                                                                : cifreDa(s, limite, 0);
     long quante = cifre.fine - s; // digits, the leading zeros among them
     s = cifre.fine;
     int scala = 0;

@@ -15,7 +15,8 @@ namespace {
 unsigned traByte(__m128i v, char da, char quanti)
 {
     const __m128i spostato = _mm_sub_epi8(v, _mm_set1_epi8(da));
-    const __m128i entro = _mm_cmpeq_epi8(_mm_min_epu8(spostato, _mm_set1_epi8(static_cast<char>(quanti - 1))), spostato);
+    const __m128i entro =
+        _mm_cmpeq_epi8(_mm_min_epu8(spostato, _mm_set1_epi8(static_cast<char>(quanti - 1))), spostato);
     return static_cast<unsigned>(_mm_movemask_epi8(entro));
 }
 

@@ -129,7 +129,8 @@ void metti(char* dove, std::uint64_t parola)
     // Normal numbers only: a subnormal is far below the range kept here.
     const double grandezza = numero < 0 ? -static_cast<double>(numero) : static_cast<double>(numero);
     if (campo == 0 || campo == 0xFF || grandezza < 1e-10 || grandezza >= 1e15)
-        return std::to_chars(dove, dove + formatoMassimo, static_cast<double>(numero), std::chars_format::general, 6).ptr;
+        return std::to_chars(dove, dove + formatoMassimo, static_cast<double>(numero), std::chars_format::general, 6)
+            .ptr;
     const std::uint32_t m = (bit & 0x7FFFFF) | (1u << 23);
     const int e2 = campo - 127 - 23;
 

@@ -63,4 +63,3 @@ Prefisso prefissoDecimale(const char* p, const char* q)
     trovato.aperto = s == q;
     return trovato;
 }
-

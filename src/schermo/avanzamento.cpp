@@ -57,11 +57,13 @@ void disegna(Orologio::time_point adesso)
                             : messaggio::mancaPoco;
     }
     const auto percento = static_cast<int>(100.0 * static_cast<double>(quanti) / static_cast<double>(passi));
-    const std::string testo =
-        "\r" + std::string(prefissoDelProgramma) +
-        componi(messaggio::avanzamento, {{"lavoro", descrizione}, {"percento", std::to_string(percento)},
-                                         {"fatti", std::to_string(quanti)}, {"unita", unitaDiMisura},
-                                         {"totale", std::to_string(passi)}, {"resto", resto}});
+    const std::string testo = "\r" + std::string(prefissoDelProgramma) +
+                              componi(messaggio::avanzamento, {{"lavoro", descrizione},
+                                                               {"percento", std::to_string(percento)},
+                                                               {"fatti", std::to_string(quanti)},
+                                                               {"unita", unitaDiMisura},
+                                                               {"totale", std::to_string(passi)},
+                                                               {"resto", resto}});
     char riga[160];
     if (testo.size() >= sizeof riga)
         return;

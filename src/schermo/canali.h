@@ -6,4 +6,3 @@
 // All of `testo` to `canale` (1 or 2); 0, or the errno of the write that
 // failed. Async-signal-safe.
 int scriviTutto(int canale, std::string_view testo);
-

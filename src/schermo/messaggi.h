@@ -52,8 +52,7 @@ inline constexpr char troppoLungo[] = "il valore e' troppo lungo";
 inline constexpr char esponenteVuoto[] = "dopo la e dell'esponente servono delle cifre, per esempio 1e5";
 inline constexpr char dimensioneNegativa[] = "il numero di righe o di colonne deve essere 0 o maggiore";
 inline constexpr char dimensioneTroppoGrande[] = "il numero e' troppo grande (al massimo 2147483647)";
-inline constexpr char fuoriIntervallo[] =
-    "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
+inline constexpr char fuoriIntervallo[] = "il numero e' fuori dall'intervallo consentito (circa da -3.4e38 a 3.4e38)";
 // Why a number was taken from the front of it.
 inline constexpr char dimensioneIntera[] = "il numero di righe o di colonne e' un numero intero";
 inline constexpr char unPuntoSolo[] = "un numero ha un punto solo";

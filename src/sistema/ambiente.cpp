@@ -19,6 +19,5 @@ unsigned numeroDallAmbiente(const char* nome, unsigned minimo, unsigned massimo,
     unsigned numero = 0;
     const char* fine = testo + std::strlen(testo);
     const auto letto = std::from_chars(testo, fine, numero);
-    return letto.ec == std::errc{} && letto.ptr == fine && numero >= minimo && numero <= massimo ? numero
-                                                                                                         : altrimenti;
+    return letto.ec == std::errc{} && letto.ptr == fine && numero >= minimo && numero <= massimo ? numero : altrimenti;
 }

@@ -29,7 +29,7 @@ void aggiungiCarattere(std::string& testo, uint32_t c)
 std::string testoDi(const VTermScreenCell* celle, int quante)
 {
     std::string testo;
-    for (int k = 0; k < quante; k += celle[k].width > 1 ? celle[k].width : 1)
+    for (int k = 0; k<quante; k += celle[k].width> 1 ? celle[k].width : 1)
         aggiungiCarattere(testo, celle[k].chars[0] ? celle[k].chars[0] : ' ');
     return testo;
 }
@@ -57,7 +57,9 @@ Emulatore::Emulatore(int righe, int colonne) : righe_(righe), colonne_(colonne)
     vterm_screen_set_callbacks(schermo_, &richiami, this);
     static const VTermParserCallbacks altri = [] {
         VTermParserCallbacks a{};
-        a.osc = [](const char* testo, std::size_t lunghezza, void* questo) { return comando(testo, lunghezza, questo); };
+        a.osc = [](const char* testo, std::size_t lunghezza, void* questo) {
+            return comando(testo, lunghezza, questo);
+        };
         return a;
     }();
     vterm_screen_set_unrecognised_fallbacks(schermo_, &altri, this);
@@ -178,8 +180,8 @@ std::vector<std::string> Emulatore::righe() const
         tutte.push_back(senzaBlanchiFinali(passata));
     for (const auto& r : schermo())
         tutte.push_back(senzaBlanchiFinali(r));
-    while (!tutte.empty() && tutte.back().empty() && static_cast<int>(tutte.size()) > rigaCursore() + 1 +
-                                                                                     static_cast<int>(passate_.size()))
+    while (!tutte.empty() && tutte.back().empty() &&
+           static_cast<int>(tutte.size()) > rigaCursore() + 1 + static_cast<int>(passate_.size()))
         tutte.pop_back();
     return tutte;
 }

@@ -102,7 +102,8 @@ Tubi avvia(std::vector<std::string> ambiente, bool conErrori, long limiteKiB = 0
     if (!canali.gruppo.empty())
         prima += "echo $$ > '" + canali.gruppo + "/cgroup.procs' && ";
     // A command after the program: its status is still the program's.
-    std::string comando = prima + (canali.poi ? "\"$0\"; s=$?; " + std::string(canali.poi) + "; exit $s" : "exec \"$0\"");
+    std::string comando =
+        prima + (canali.poi ? "\"$0\"; s=$?; " + std::string(canali.poi) + "; exit $s" : "exec \"$0\"");
     const bool conShell = !prima.empty() || canali.poi;
     char* argv[] = {programma, nullptr};
     char* argvConShell[] = {shell, opzione, comando.data(), programma, nullptr};
@@ -150,7 +151,8 @@ Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente, lon
     while (apertoOut || apertoErr) {
         // A slow writer writes its next piece once the pipe is empty.
         int nelTubo = 0;
-        const bool pronto = daScrivere >= 0 && (!canali.pezzi || (ioctl(daScrivere, FIONREAD, &nelTubo) == 0 && nelTubo == 0));
+        const bool pronto =
+            daScrivere >= 0 && (!canali.pezzi || (ioctl(daScrivere, FIONREAD, &nelTubo) == 0 && nelTubo == 0));
         pollfd attese[3] = {{daLeggere, POLLIN, 0}, {tubi.errori, POLLIN, 0}, {daScrivere, POLLOUT, 0}};
         poll(attese, pronto ? 3 : 2, daScrivere >= 0 && !pronto ? 1 : -1);
         char blocco[65536];

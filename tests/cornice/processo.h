@@ -8,8 +8,8 @@
 struct Esito {
     std::string uscita;
     std::string errori;
-    int stato = -1;      // exit status, or -1 when ended by a signal
-    int segnale = 0;     // the signal that ended it
+    int stato = -1;  // exit status, or -1 when ended by a signal
+    int segnale = 0; // the signal that ended it
 };
 
 // Where the program's standard streams are, when not on the test's pipes.
@@ -35,8 +35,8 @@ struct Canali {
 
 // `ambiente` replaces the environment; TERM is xterm unless it says otherwise.
 // A `limiteKiB` caps the program's address space.
-Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente = {},
-             long limiteKiB = 0, Canali canali = {});
+Esito esegui(const std::string& ingresso, std::vector<std::string> ambiente = {}, long limiteKiB = 0,
+             Canali canali = {});
 
 // The program on pipes, driven a step at a time: each answer is written only
 // once its prompt has been read.

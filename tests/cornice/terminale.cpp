@@ -22,8 +22,7 @@ using Orologio = std::chrono::steady_clock;
 
 int rimasti(Orologio::time_point scadenza)
 {
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(scadenza - Orologio::now()).count();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(scadenza - Orologio::now()).count();
     return ms > 0 ? static_cast<int>(ms) : 0;
 }
 
@@ -262,7 +261,8 @@ bool Terminale::attendiRighe(const std::vector<std::string>& attese, int millise
     const auto scadenza = Orologio::now() + std::chrono::milliseconds(millisecondi);
     for (;;) {
         const auto righe = video_->righe();
-        if (righe.size() >= attese.size() && std::equal(attese.begin(), attese.end(), righe.end() - static_cast<long>(attese.size())))
+        if (righe.size() >= attese.size() &&
+            std::equal(attese.begin(), attese.end(), righe.end() - static_cast<long>(attese.size())))
             return true;
         if (rimasti(scadenza) == 0)
             return false;

@@ -96,8 +96,8 @@ private:
     std::string evento(int millisecondi);
 
     int master_ = -1;
-    int eventi_ = -1;   // from the shell: "S" stopped, "X<status>" ended
-    int comandi_ = -1;  // to the shell: "C" continue
+    int eventi_ = -1;  // from the shell: "S" stopped, "X<status>" ended
+    int comandi_ = -1; // to the shell: "C" continue
     int shell_ = -1;
     std::string schermo_;
     std::unique_ptr<Emulatore> video_;

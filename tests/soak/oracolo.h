@@ -16,9 +16,9 @@ struct Matrice {
 
 // One operation of the menu, with its dimensions and the values to type.
 struct Operazione {
-    char lettera;          // 's', 'p', 'y' or 't'
-    Matrice a, b;          // b: the second of the sum and of the product
-    float scalare = 0;     // of the product by a scalar
+    char lettera;      // 's', 'p', 'y' or 't'
+    Matrice a, b;      // b: the second of the sum and of the product
+    float scalare = 0; // of the product by a scalar
     std::string testoScalare;
     std::vector<std::string> testiA, testiB; // the values as typed
 };

@@ -80,7 +80,8 @@ std::vector<std::string> righeDi(Caso& caso, const std::vector<std::string>& tes
     const std::string tra_ = ogni(caso, 3) ? "\t" : " ";
     std::vector<std::string> righe;
     for (std::size_t k = 0; k < testi.size(); ++k) {
-        const bool nuova = k == 0 || forma == 1 || (forma == 0 && colonne > 0 && k % static_cast<std::size_t>(colonne) == 0);
+        const bool nuova =
+            k == 0 || forma == 1 || (forma == 0 && colonne > 0 && k % static_cast<std::size_t>(colonne) == 0);
         if (nuova)
             righe.push_back(testi[k]);
         else
@@ -95,9 +96,10 @@ public:
     {
         larghezza_ = tra(caso_, 20, 200);
         altezza_ = tra(caso_, 10, 50);
-        t_ = std::make_unique<Terminale>(std::vector<std::string>{"TERM=xterm", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8",
-                                                                   "HOME=/nonexistent", "MATRICI_AVANZAMENTO=60000"},
-                                         "", altezza_, larghezza_);
+        t_ =
+            std::make_unique<Terminale>(std::vector<std::string>{"TERM=xterm", "PATH=/usr/bin:/bin", "LC_CTYPE=C.UTF-8",
+                                                                 "HOME=/nonexistent", "MATRICI_AVANZAMENTO=60000"},
+                                        "", altezza_, larghezza_);
         if (ogni(caso_, 2))
             t_->conColoriPredefiniti(ogni(caso_, 2));
         const int risposte = tra(caso_, 0, 3);
@@ -321,13 +323,16 @@ private:
         const std::size_t resto = s.find(RESTO_ALLA_SHELL);
         if ((resto != std::string::npos) != conResto ||
             (conResto && s.compare(resto, std::string::npos, RESTO_ALLA_SHELL + "kzz]\r\n") != 0))
-            throw Fallita(Esito::sbagliata, std::string("what was left for the shell: ")
-                                                .append(resocontoDi(s.substr(s.size() - std::min<std::size_t>(s.size(), 80)))));
+            throw Fallita(Esito::sbagliata,
+                          std::string("what was left for the shell: ")
+                              .append(resocontoDi(s.substr(s.size() - std::min<std::size_t>(s.size(), 80)))));
         // After the closing pause's line (or the window drawn again, at its
         // end): line ends, and escape sequences that give the terminal back.
         std::string dopo = s.substr(0, resto);
         for (std::size_t k; (k = dopo.find("\033[")) != std::string::npos;)
-            dopo.erase(k, dopo.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~", k + 2) + 1 - k);
+            dopo.erase(k,
+                       dopo.find_first_of("@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~", k + 2) +
+                           1 - k);
         dopo.erase(0, dopo.rfind(INVITO_PAUSA) + INVITO_PAUSA.size());
         if (dopo.find_first_not_of("\r\n") != std::string::npos)
             throw Fallita(Esito::sbagliata, std::string("printed after the closing pause: ").append(resocontoDi(dopo)));
@@ -359,7 +364,8 @@ private:
             throw Fallita(Esito::bloccata, "it did not end after a signal");
         const int atteso = segnale == SIGTSTP ? SIGTERM : segnale;
         if (!WIFSIGNALED(stato) || WTERMSIG(stato) != atteso)
-            throw Fallita(Esito::caduta, "status " + std::to_string(stato) + " after signal " + std::to_string(segnale));
+            throw Fallita(Esito::caduta,
+                          "status " + std::to_string(stato) + " after signal " + std::to_string(segnale));
         comeTrovato("after a signal");
     }
 

@@ -46,8 +46,8 @@ pid_t occupaUnNucleo(int uscita)
 
 // Runs the seeds of its share, batch by batch; a line for each session on
 // `uscita`: seed, outcome, what went wrong.
-[[noreturn]] void lavoratore(std::uint32_t primo, std::uint32_t quante, unsigned indice, unsigned lavoratori, int attese,
-                             int uscita)
+[[noreturn]] void lavoratore(std::uint32_t primo, std::uint32_t quante, unsigned indice, unsigned lavoratori,
+                             int attese, int uscita)
 {
     for (std::uint32_t gruppo = indice; gruppo * perGruppo < quante; gruppo += lavoratori) {
         const std::uint32_t da = primo + gruppo * perGruppo;

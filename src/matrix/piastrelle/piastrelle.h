@@ -17,8 +17,8 @@ struct Piastrelle {
     // p floats apart, and may go on past `colonne`. Its scratch: `pannello`
     // holds passiPannello x larghezza floats, `righeA` n / R * R x
     // passiPannello doubles.
-    std::size_t (*calcola)(const float* a, const float* b, float* c, std::size_t n, std::size_t m,
-                           std::size_t p, std::size_t colonne, float* pannello, double* righeA);
+    std::size_t (*calcola)(const float* a, const float* b, float* c, std::size_t n, std::size_t m, std::size_t p,
+                           std::size_t colonne, float* pannello, double* righeA);
 };
 
 // Each is built for its own processor: reached through the list below.

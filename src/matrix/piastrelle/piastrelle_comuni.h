@@ -15,8 +15,7 @@ struct Piastrella {
 
     // One tile over `passi` steps of the sum: its cells hold the sums so far.
     // `a` holds the tile's rows over these steps, widened: a[r * passi + s].
-    static inline void calcolaUna(const double* a, const float* pannello, std::size_t passi, float* c,
-                               std::size_t p)
+    static inline void calcolaUna(const double* a, const float* pannello, std::size_t passi, float* c, std::size_t p)
     {
         typename Isa::D somme[righePiastrella][V];
         for (std::size_t r = 0; r < righePiastrella; ++r)
@@ -39,9 +38,8 @@ struct Piastrella {
 
     // The tiles from column `inizio` on, before `fine`; returns the column
     // where they end.
-    static std::size_t striscia(const float* a, const float* b, float* c, std::size_t n, std::size_t m,
-                                std::size_t p, std::size_t fine, float* pannello, double* righeA,
-                                std::size_t inizio)
+    static std::size_t striscia(const float* a, const float* b, float* c, std::size_t n, std::size_t m, std::size_t p,
+                                std::size_t fine, float* pannello, double* righeA, std::size_t inizio)
     {
         const std::size_t righe = n / righePiastrella * righePiastrella;
         const std::size_t colonne = inizio + (fine - inizio) / larghezza * larghezza;
