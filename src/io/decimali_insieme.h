@@ -1,20 +1,18 @@
 // Many values at once (the subset of grammatica.h that decimale_comune.h
 // takes; fuzz/lettura_fuzz.cpp checks it on 1 to 7 threads): a run of text
-// parsed by the reader's quick way, in
-// place on one thread, and a long run in parts cut at white space on
-// several. A token the quick way leaves ends the run there: the plain reader
-// takes it, one token at a time, so that every message and every rejection
-// is the one it gives.
+// parsed by the reader's quick way, in place on one thread, and a long run in
+// parts cut at white space on several. A token the quick way leaves ends the
+// run there: the plain reader takes it, one token at a time, so that every
+// message and every rejection is the one it gives.
 #pragma once
 
 #include <cstddef>
 
-// How a run is shared: its first `daSolo` bytes are read on the calling
-// thread alone, so that a token the quick way leaves (a typing mistake, a
-// comma) is met early at little cost; the rest on every thread, in parts of
-// `perParte` bytes or more, where it is four times that much: a short run is
-// not worth waking the others for. (Many more parts than threads, taken in
-// turn: the last to finish leaves the others waiting only for a small part.)
+// How a run is shared: its first `daSolo` bytes on the calling thread
+// alone, where a token the quick way leaves (a typing mistake, a comma) is
+// met early and cheaply; the rest, where it is four parts or more, on every
+// thread in parts of `perParte` bytes or more, many more than the threads,
+// so that the last to finish keeps the others waiting little.
 struct Ripartizione {
     std::size_t daSolo = 1 << 16;
     std::size_t perParte = 1 << 15;

@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <string>
 
-// The program takes from the user's locale only its character type (for
-// the line editor), never its messages, so strerror would speak English: the reasons a user can meet are worded in the
-// messages' table, with the errno name for whoever looks further.
+// The program takes from the user's locale only its character type (for the
+// line editor), never its messages, so strerror would speak English: the
+// reasons a user can meet are worded in the messages' table, with the errno
+// name for whoever looks further.
 std::string motivo(int errore)
 {
     switch (errore) {

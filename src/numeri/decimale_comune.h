@@ -1,15 +1,14 @@
-// The quick way through a value, a subset of the grammar of grammatica.h
-// that changes with it (fuzz/lettura_fuzz.cpp checks the two agree), in one
-// pass over a span of text: white
-// space, then a whole number token of the reader's grammar (an optional
-// sign, digits with an optional point among them or after them, or a point
-// and digits, an optional exponent), then white space, all before the end of
-// the span; its value correctly rounded, as the full conversion gives it.
-// Anything else (a comma, a letter, "1e", a token cut by the end of the
-// span, a very long one, a value beyond the range of floats) is left to the
-// reader's plain way, which gives the same value wherever this gives one,
-// and its own message where this gives none. A value too small to be a
-// normal float is taken here, as 0 or a subnormal.
+// The quick way through a value, a subset of the grammar of grammatica.h that
+// changes with it (fuzz/lettura_fuzz.cpp checks the two agree), in one pass
+// over a span of text: white space, then a whole number token of the reader's
+// grammar (an optional sign, digits with an optional point among them or
+// after them, or a point and digits, an optional exponent), then white space,
+// all before the end of the span; its value correctly rounded, as the full
+// conversion gives it. Anything else (a comma, a letter, "1e", a token cut by
+// the end of the span, a very long one, a value beyond the range of floats)
+// is left to the reader's plain way, which gives the same value wherever this
+// gives one, and its own message where this gives none. A value too small to
+// be a normal float is taken here, as 0 or a subnormal.
 #pragma once
 
 // The end of the token taken from [p, fine), its value in `numero`; null,

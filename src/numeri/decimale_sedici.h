@@ -1,12 +1,12 @@
 // The quickest way through the shortest tokens, a subset of the grammar of
 // grammatica.h that changes with it (fuzz/lettura_fuzz.cpp checks the two
-// agree): white space, then a token
-// of an optional sign and at most eight digits (up to 2^24), with an
-// optional point among, before or after them, then white space, all within
-// sixteen bytes; found with a few vector instructions, so that finding where
-// the next token starts does not wait on reading this one's digits. Where
-// the processor has no such instructions, or the text is anything else, the
-// quick way of decimale_comune.h goes on from the same place.
+// agree): white space, then a token of an optional sign and at most eight
+// digits (up to 2^24), with an optional point among, before or after them,
+// then white space, all within sixteen bytes; found with a few vector
+// instructions, so that finding where the next token starts does not wait on
+// reading this one's digits. Where the processor has no such instructions, or
+// the text is anything else, the quick way of decimale_comune.h goes on from
+// the same place.
 #pragma once
 
 #include <cstddef>
