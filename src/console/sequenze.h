@@ -11,32 +11,30 @@
 
 #define ESC "\033"
 #define CSI ESC "["
-#define OSC ESC "]"
-#define ST ESC "\\"
 
 inline constexpr unsigned char esc = 0x1B; // a byte read
 
 // Written, only where standard output is a terminal and TERM names one
-// (console_posix.cpp):
+// (console_posix.cpp; the way back, segnali_posix.cpp):
 inline constexpr char sequenzaPulisci[] = CSI "H" CSI "2J"; // cursor to the top-left corner, screen cleared
 inline constexpr char sequenzaColori[] = CSI "94;47m";      // light blue text on white, where the terminal
                                                             // has 8 colours or more and NO_COLOR is not set
 inline constexpr char sequenzaNormale[] = CSI "0m";         // the terminal's default colours, on every way out
 
 // Bracketed paste: on with the line editor's first line (riga_posix.cpp)
-// and again after a stop, off on every way out and at the closing pause
-// (console_posix.cpp). Pasted text then comes between two marks, which the
-// keys are read without (tastiera_posix.cpp).
+// and again after a stop, off on every way out (segnali_posix.cpp) and at
+// the closing pause (attese_posix.cpp). Pasted text then comes between two
+// marks, which the keys are read without (tastiera_posix.cpp).
 inline constexpr char sequenzaIncollaSi[] = CSI "?2004h";
 inline constexpr char sequenzaIncollaNo[] = CSI "?2004l";
 inline constexpr char inizioIncolla[] = CSI "200~"; // read: a paste starts
 inline constexpr char fineIncolla[] = CSI "201~";   // read: a paste ends
 
-// The screen drawn again after a resize (disposizione.cpp): from the
-// top-left corner, each row erased to its end as it is reached, the rest of
-// the window erased below the last one (from its second row, where the text
-// leaves the cursor in the corner); a line drawn again goes n rows up, to
-// where it starts (riga_posix.cpp).
+// The screen drawn again after a resize (disposizione.cpp,
+// ridisegno_posix.cpp): from the top-left corner, each row erased to its end
+// as it is reached, the rest of the window erased below the last one (from
+// its second row, where the text leaves the cursor in the corner); a line
+// drawn again goes n rows up, to where it starts (riga_posix.cpp).
 inline constexpr char sequenzaInizioSchermo[] = CSI "H";
 inline constexpr char sequenzaCancellaRiga[] = CSI "K";
 inline constexpr char sequenzaCancellaSotto[] = CSI "J";
@@ -76,8 +74,6 @@ struct Sinonimo {
 };
 inline constexpr Sinonimo sinonimi[] = {{CSI "P", CSI "3~"}}; // Delete, as st sends it outside keypad mode
 
-#undef ST
-#undef OSC
 #undef CSI
 #undef ESC
 
