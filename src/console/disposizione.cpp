@@ -64,12 +64,14 @@ struct Cursore {
             colonna = c == '\t' ? std::min(larghezza - 1, dopoIlTab(colonna)) : 0;
             return k + 1;
         }
-        const Carattere questo = carattere(testo, k, true);
-        if (questo.larghezza == 0) {
-            if (static_cast<unsigned char>(c) == esc)
-                riga -= righeInSu(leggiSequenza(testo, k));
-            return questo.dopo;
+        if (static_cast<unsigned char>(c) == esc) {
+            const Sequenza sequenza = leggiSequenza(testo, k);
+            riga -= righeInSu(sequenza);
+            return sequenza.fine;
         }
+        const Carattere questo = carattere(testo, k, true);
+        if (questo.larghezza == 0)
+            return questo.dopo;
         if (colonna + questo.larghezza > larghezza) {
             ++riga;
             colonna = 0;

@@ -31,11 +31,24 @@ std::size_t perLettura = 1;
 // Written by signal handlers, to wake a wait: a self-pipe.
 int sveglia[2] = {-1, -1};
 
-void svuotaSveglia()
+// Waits until the terminal has bytes to read, at most `millisecondi` (-1:
+// no limit); with `svegliabile`, or until svegliaTastiera.
+Lettura attendiIngresso(int millisecondi, bool svegliabile)
 {
-    char scarto[64];
-    while (::read(sveglia[0], scarto, sizeof scarto) > 0) {
+    pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
+    const int pronti =
+        senzaInterruzioni([&] { return ::poll(attese, svegliabile && sveglia[0] >= 0 ? 2 : 1, millisecondi); });
+    if (pronti < 0)
+        return Lettura::errore;
+    if (pronti == 0)
+        return Lettura::scaduta;
+    if (attese[1].revents & POLLIN) {
+        char scarto[64];
+        while (::read(sveglia[0], scarto, sizeof scarto) > 0) {
+        }
+        return Lettura::sveglia;
     }
+    return Lettura::byte;
 }
 
 // Reads more behind what is there, waiting at most `millisecondi` (-1: no
@@ -51,17 +64,8 @@ Lettura altriTasti(int millisecondi, bool svegliabile)
     }
     if (coda == sizeof letti)
         return Lettura::scaduta; // full: no room to read into, which is no end of input
-    pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
-    const int pronti =
-        senzaInterruzioni([&] { return ::poll(attese, svegliabile && sveglia[0] >= 0 ? 2 : 1, millisecondi); });
-    if (pronti < 0)
-        return Lettura::errore;
-    if (pronti == 0)
-        return Lettura::scaduta;
-    if (attese[1].revents & POLLIN) {
-        svuotaSveglia();
-        return Lettura::sveglia;
-    }
+    if (const Lettura pronto = attendiIngresso(millisecondi, svegliabile); pronto != Lettura::byte)
+        return pronto;
     const auto n =
         senzaInterruzioni([&] { return ::read(0, letti + coda, std::min(perLettura, sizeof letti - coda)); });
     if (n < 0)
@@ -150,13 +154,8 @@ void lasciaIlResto()
 Lettura tastiInCoda(std::size_t& quanti)
 {
     quanti = 0;
-    pollfd attese[2] = {{0, POLLIN, 0}, {sveglia[0], POLLIN, 0}};
-    if (senzaInterruzioni([&] { return ::poll(attese, sveglia[0] >= 0 ? 2 : 1, -1); }) <= 0)
-        return Lettura::errore;
-    if (attese[1].revents & POLLIN) {
-        svuotaSveglia();
-        return Lettura::sveglia;
-    }
+    if (const Lettura pronto = attendiIngresso(-1, true); pronto != Lettura::byte)
+        return pronto;
     int inCoda = 0;
     if (::ioctl(0, FIONREAD, &inCoda) != 0)
         return Lettura::errore;
